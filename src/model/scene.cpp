@@ -1,0 +1,153 @@
+#include "model/scene.h"
+
+#include "engine/sounds.h"
+#include "model/snd.h"
+
+namespace velkon {
+
+TScene::TScene() : Sounds(std::make_unique<TSounds>()) {}
+
+TScene::~TScene() {
+    // Layers refer to files; free them first.
+    Layers.Clear();
+    Files.Clear();
+}
+
+TFilesItem* TScene::AddFile(std::unique_ptr<TFilesItem> item) {
+    const QString name = item->Name;
+    return Files.Add(name, std::move(item));
+}
+
+TImagesItem* TScene::AddLayer(TFilesItem* fileItem) {
+    auto layer = std::make_unique<TImagesItem>(fileItem);
+    layer->Name = UniqueLayerName(fileItem ? fileItem->Name : QString());
+    const QString name = layer->Name;
+    return Layers.Add(name, std::move(layer));
+}
+
+void TScene::ClearLayersAndFiles() {
+    CurrentLayer = nullptr;
+    SelectedCount = 0;
+    Layers.Clear();
+    for (int i = 0; i < Files.Count(); ++i)
+        if (Files.At(i)->Sound && Sounds)
+            Sounds->Forget(Files.At(i)->Sound.get());
+    Files.Clear();
+}
+
+QString TScene::UniqueLayerName(const QString& fileName) const {
+    QString name = fileName;
+    const int open = name.indexOf(QLatin1Char('('));
+    if (open >= 0 && name.contains(QLatin1Char(')'))) {
+        const int close = name.indexOf(QLatin1Char(')'));
+        // Everything from the first "(" up to and including the first ")" goes.
+        name = name.left(open) + name.mid(close + 1, 100);
+    }
+    const int dot = name.indexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        name = name.left(dot);
+    name.remove(QLatin1Char(' '));
+    if (!Layers.Find(name))
+        return name;
+    for (int n = 1;; ++n) {
+        const QString candidate = name + QString::number(n);
+        if (!Layers.Find(candidate))
+            return candidate;
+    }
+}
+
+void TScene::SaveAll() {
+    for (const auto& [name, layer] : Layers)
+        layer->SaveState();
+}
+
+void TScene::RestoreAll() {
+    for (const auto& [name, layer] : Layers)
+        layer->RestoreState();
+}
+
+int TScene::CountFileReferences(TFilesItem& file) {
+    int uses = 0;
+    int refs = 0;
+    for (const auto& [layerName, layer] : Layers) {
+        if (layer->FileItem == &file)
+            ++uses;
+        for (int t = 1; t <= 12; ++t) {
+            const TCommands& track = layer->TrackByNumber(t);
+            for (int c = 0; c < track.Count(); ++c)
+                for (int p = 1; p <= 3; ++p)
+                    if (track.Item(c)->Param(p) == file.Name)
+                        ++refs;
+        }
+    }
+    file.UseCount = uses;
+    return refs;
+}
+
+int TScene::CountLayerReferences(const TImagesItem& target) {
+    ReferenceReport.clear();
+    int refs = 0;
+    for (const auto& [layerName, layer] : Layers) {
+        for (int t = 1; t <= 12; ++t) {
+            const TCommands& track = layer->TrackByNumber(t);
+            for (int c = 0; c < track.Count(); ++c) {
+                const TCommandItem* cmd = track.Item(c);
+                int matches = 0;
+                for (int p = 1; p <= 3; ++p)
+                    if (cmd->Param(p) == target.Name)
+                        ++matches;
+                if (matches > 0) {
+                    refs += matches;
+                    ReferenceReport += QStringLiteral("Réteg: ") + layer->Name + QStringLiteral(": ") +
+                                       QString::number(c + 1) + QStringLiteral(".sor ") + track.Name(c) +
+                                       QLatin1Char('-') + cmd->CommandText() + QStringLiteral("\r\n");
+                }
+            }
+        }
+    }
+    return refs;
+}
+
+void TScene::RenameReferences(const QString& oldName, const QString& newName) {
+    const QString oldKey = oldName + QLatin1Char(';');
+    const QString newKey = newName + QLatin1Char(';');
+    for (const auto& [layerName, layer] : Layers) {
+        for (int t = 1; t <= 12; ++t) {
+            TCommands& track = layer->TrackByNumber(t);
+            for (int c = 0; c < track.Count(); ++c) {
+                for (int p = 1; p <= 3; ++p) {
+                    QString& param = track.Item(c)->Param(p);
+                    if (param == oldName)
+                        param = newName;
+                    if (param.contains(oldKey))
+                        param.replace(oldKey, newKey);
+                }
+            }
+        }
+    }
+}
+
+QString TScene::LineValue(const QString& name) const {
+    const QString prefix = name + QLatin1Char('=');
+    for (const QString& line : Lines)
+        if (line.startsWith(prefix, Qt::CaseInsensitive))
+            return line.mid(prefix.size());
+    return {};
+}
+
+void TScene::SetLineValue(const QString& name, const QString& value) {
+    const QString prefix = name + QLatin1Char('=');
+    for (int i = 0; i < Lines.size(); ++i) {
+        if (Lines[i].startsWith(prefix, Qt::CaseInsensitive)) {
+            if (value.isEmpty())
+                Lines.removeAt(i);
+            else
+                Lines[i] = prefix + value;
+            return;
+        }
+    }
+    if (!value.isEmpty())
+        Lines << prefix + value;
+}
+
+} // namespace velkon

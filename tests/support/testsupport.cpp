@@ -1,0 +1,82 @@
+#include "testsupport.h"
+
+#include <QFile>
+#include <cstdio>
+#include <png.h>
+
+namespace velkon::test {
+
+bool WritePng(const QString& path, int width, int height, int colorType, std::vector<uint8_t> rgba) {
+    FILE* fp = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!fp)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(fp);
+        return false;
+    }
+    png_init_io(png, fp);
+    png_set_IHDR(png, info, width, height, 8, colorType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    int channels = colorType == 2 ? 3 : colorType == 6 ? 4 : colorType == 4 ? 2 : 1;
+    std::vector<uint8_t> row(static_cast<size_t>(width) * channels);
+    if (colorType == 3) {
+        png_color palette[1] = {{rgba[0], rgba[1], rgba[2]}};
+        png_set_PLTE(png, info, palette, 1);
+    }
+    for (int x = 0; x < width; ++x)
+        for (int c = 0; c < channels; ++c)
+            row[x * channels + c] = colorType == 3 ? 0 : rgba[c % rgba.size()];
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, row.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(fp);
+    return true;
+}
+
+static void put16(QByteArray& b, int v) {
+    b.append(char(v & 0xFF));
+    b.append(char((v >> 8) & 0xFF));
+}
+static void put32(QByteArray& b, uint32_t v) {
+    put16(b, v & 0xFFFF);
+    put16(b, (v >> 16) & 0xFFFF);
+}
+
+bool WriteWav(const QString& path, int channels, int rate, int bits, const QByteArray& samples) {
+    QByteArray b;
+    b.append("RIFF");
+    put32(b, 36 + samples.size());
+    b.append("WAVEfmt ");
+    put32(b, 16);
+    put16(b, 1);
+    put16(b, channels);
+    put32(b, rate);
+    put32(b, rate * channels * bits / 8);
+    put16(b, channels * bits / 8);
+    put16(b, bits);
+    b.append("data");
+    put32(b, samples.size());
+    b.append(samples);
+    return WriteFile(path, b);
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+} // namespace velkon::test
