@@ -1,7 +1,11 @@
-// Undo ring cost on a large scene: one recorded step, and the memory of 255
-// steps that each move one layer, next to a naive deep copy of every layer.
+// Undo ring cost on a large scene: one recorded step, the memory of 255 steps
+// that each move one layer (next to a naive deep copy of every layer), one
+// undo or redo, and the undo and redo of a layer delete.
 #include "edit/editorstate.h"
+#include "edit/layerops.h"
 #include "edit/undobuffer.h"
+#include "model/errorlog.h"
+#include "model/scripteddialogs.h"
 #include "generator/generator.h"
 #include "model/scene.h"
 
@@ -76,36 +80,74 @@ int main() {
 
     const double worst = steps.back();
 
-    // Undo of one step, for the record (it rebuilds every track), and the
-    // step after it, which must find the rebuilt tracks equal without reading
-    // them again.
-    const double u0 = CpuMs();
-    state.Undo.Undo();
-    const double undoMs = CpuMs() - u0;
+    // Undo and redo of single steps: twenty back, twenty forward.
+    std::vector<double> restores;
+    for (int i = 0; i < 20; ++i) {
+        const double t0 = CpuMs();
+        state.Undo.Undo();
+        restores.push_back(CpuMs() - t0);
+    }
+    for (int i = 0; i < 20; ++i) {
+        const double t0 = CpuMs();
+        state.Undo.Redo();
+        restores.push_back(CpuMs() - t0);
+    }
+    std::sort(restores.begin(), restores.end());
+    const double restoreMedian = restores[restores.size() / 2];
+    const double restoreWorst = restores.back();
+
+    // The step after a restore must find the restored tracks equal without reading them again.
     scene.Layers.At(0)->Left += 1;
     const double a0 = CpuMs();
     state.Undo.Record(-TUndoBuffer::kindMouseMove);
     const double afterUndoMs = CpuMs() - a0;
 
+    // A layer delete (with the commands naming it), its undo and its redo.
+    TErrorLog log;
+    TScriptedDialogs dialogs;
+    dialogs.DefaultYesNo = true;
+    for (const auto& [name, layer] : scene.Layers)
+        layer->Selected = false;
+    TImagesItem* victim = scene.Layers.At(kLayers / 2);
+    victim->Selected = true;
+    const double d0 = CpuMs();
+    DeleteSelected(state, dialogs, log, {TLayerRow{-1, victim}});
+    const double deleteMs = CpuMs() - d0;
+    const double du0 = CpuMs();
+    state.Undo.Undo();
+    const double deleteUndoMs = CpuMs() - du0;
+    const double dr0 = CpuMs();
+    state.Undo.Redo();
+    const double deleteRedoMs = CpuMs() - dr0;
+    const double deleteRestoreMs = std::max(deleteUndoMs, deleteRedoMs);
+
     const double mb = 1024.0 * 1024.0;
     const double naiveRingMb = naiveBytes * double(TUndoBuffer::SlotCount) / mb;
     // Goal lines: ours vs reference = ours / reference.
     std::printf("undo_step: %.3f ms vs %.3f ms = %.4fx\n", median, naiveMs, median / naiveMs);
-    std::printf("undo_step_goal: %.3f ms vs 2.000 ms = %.2fx\n", median, median / 2.0);
+    std::printf("undo_step_goal: %.3f ms vs 0.500 ms = %.2fx\n", median, median / 0.5);
     std::printf("undo_ring_memory: %.1f MB vs %.1f MB = %.3fx\n", ringBytes / mb, sceneBytes / mb,
                 double(ringBytes) / double(sceneBytes));
     std::printf("undo_ring_memory_naive: %.1f MB vs %.1f MB = %.4fx\n", ringBytes / mb, naiveRingMb,
                 ringBytes / mb / naiveRingMb);
+    std::printf("undo_restore: %.3f ms vs 5.000 ms = %.2fx\n", restoreWorst, restoreWorst / 5.0);
+    std::printf("undo_restore_delete: %.3f ms vs 5.000 ms = %.2fx\n", deleteRestoreMs, deleteRestoreMs / 5.0);
     std::printf(
         "# undo_step: median CPU time of 254 steps vs one naive deep copy of every layer; best %.3f ms, "
         "worst %.3f ms\n",
         steps.front(), worst);
-    std::printf("# undo_step_goal: a recorded step should take at most 2 ms (ratio <= 1)\n");
+    std::printf("# undo_step_goal: a recorded step should take at most 0.5 ms (ratio <= 1)\n");
     std::printf(
-        "# undo_ring_memory: 255 steps that each move one layer vs the scene's own memory (goal <= 2x);"
+        "# undo_ring_memory: 255 steps that each move one layer vs the scene's own memory (goal <= 1x);"
         " the naive line assumes 255 deep copies (one measured, %.1f MB)\n",
         naiveBytes / mb);
-    std::printf("# undo_restore: %.1f ms for one undo (%d layers, %d commands); the step after it %.3f ms\n",
-                undoMs, kLayers, kCommands, afterUndoMs);
+    std::printf(
+        "# undo_restore: the slowest of 20 undos and 20 redos (%d layers, %d commands), goal <= 5 ms; "
+        "median %.3f ms; the step after them %.3f ms\n",
+        kLayers, kCommands, restoreMedian, afterUndoMs);
+    std::printf(
+        "# undo_restore_delete: the slower of the undo (%.3f ms) and redo (%.3f ms) of a layer delete "
+        "(the delete itself %.3f ms), goal <= 5 ms\n",
+        deleteUndoMs, deleteRedoMs, deleteMs);
     return 0;
 }

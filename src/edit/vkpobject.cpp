@@ -2,10 +2,14 @@
 
 #include "edit/editorstate.h"
 #include "model/commands.h"
+#include "model/filesitem.h"
 #include "model/imagesitem.h"
 #include "model/scene.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <bit>
 
@@ -19,11 +23,6 @@ uint64_t Bits(double v) {
 
 uint64_t DataOf(const QString& s) {
     return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(s.data_ptr().data()));
-}
-
-// Equal texts, by their data when they share it.
-bool SameText(const QString& a, const QString& b) {
-    return (DataOf(a) == DataOf(b) && a.size() == b.size()) || a == b;
 }
 
 // Equal as a deep copy would keep it: the same characters, and null only with null.
@@ -152,21 +151,28 @@ std::shared_ptr<const TLayerCommands> TLayerCommands::Capture(const TImagesItem&
     return s;
 }
 
-bool TLayerSnapshot::FieldsMatch(const TImagesItem& l) const {
+bool TLayerSnapshot::FieldsMatch(const QString& key, const TImagesItem& l) const {
     // Reals bit for bit: -0 and 0 are different values to restore.
     const uint64_t reals = (Bits(Top) ^ Bits(l.Top)) | (Bits(Left) ^ Bits(l.Left)) |
                            (Bits(Width) ^ Bits(l.Width)) | (Bits(Height) ^ Bits(l.Height)) |
                            (Bits(Alpha) ^ Bits(l.Alpha)) | (Bits(Angle) ^ Bits(l.Angle)) |
                            (Bits(OrigoX) ^ Bits(l.OrigoX)) | (Bits(OrigoY) ^ Bits(l.OrigoY));
-    return reals == 0 && TouchLeft == l.TouchLeft && TouchTop == l.TouchTop && TouchWidth == l.TouchWidth &&
-           TouchHeight == l.TouchHeight && Visible == l.Visible && PlayAnim == l.PlayAnim &&
-           Group == l.Group && FlipMode == l.FlipMode && Acceleration == l.Acceleration &&
-           Locked == l.Locked && Changed == l.Changed && Selected == l.Selected && Shown == l.Shown &&
-           KeyframeEditing == l.KeyframeEditing && ItemColor == l.ItemColor &&
-           ActiveAnimation == std::max(0, l.ActiveAnimation()) && KeepText(l.Parent, Parent);
+    return reals == 0 && Id == l.Id && FileItem == l.FileItem && TouchLeft == l.TouchLeft &&
+           TouchTop == l.TouchTop && TouchWidth == l.TouchWidth && TouchHeight == l.TouchHeight &&
+           Visible == l.Visible && PlayAnim == l.PlayAnim && Group == l.Group && FlipMode == l.FlipMode &&
+           Acceleration == l.Acceleration && Locked == l.Locked && Changed == l.Changed &&
+           Selected == l.Selected && Shown == l.Shown && KeyframeEditing == l.KeyframeEditing &&
+           ItemColor == l.ItemColor && ActiveAnimation == std::max(0, l.ActiveAnimation()) &&
+           KeepText(l.Parent, Parent) && KeepText(l.Name, Name) && KeepText(key, Key);
 }
 
-void TLayerSnapshot::CaptureFields(const TImagesItem& l) {
+void TLayerSnapshot::CaptureFields(const QString& key, const TImagesItem& l) {
+    Id = l.Id;
+    Key = key;
+    Name = l.Name;
+    FileItem = l.FileItem;
+    // A file item the scene holds is kept for as long as the copy is.
+    if (l.FileItem) File = l.FileItem->weak_from_this().lock();
     Top = l.Top;
     Left = l.Left;
     Width = l.Width;
@@ -194,46 +200,119 @@ void TLayerSnapshot::CaptureFields(const TImagesItem& l) {
     ActiveAnimation = std::max(0, l.ActiveAnimation());
 }
 
+void TLayerSnapshot::RestoreFields(TImagesItem& l) const {
+    l.Name = Name;
+    if (l.FileItem != FileItem) {
+        l.FileItem = FileItem;
+        l.Picture = FileItem && FileItem->Image ? FileItem->Image.get() : nullptr;
+    }
+    l.Top = Top;
+    l.Left = Left;
+    l.Width = Width;
+    l.Height = Height;
+    l.Alpha = Alpha;
+    l.Angle = Angle;
+    l.OrigoX = OrigoX;
+    l.OrigoY = OrigoY;
+    l.TouchLeft = TouchLeft;
+    l.TouchTop = TouchTop;
+    l.TouchWidth = TouchWidth;
+    l.TouchHeight = TouchHeight;
+    l.Visible = Visible;
+    l.PlayAnim = PlayAnim;
+    l.Parent = Parent;
+    l.Group = Group;
+    l.FlipMode = FlipMode;
+    l.Acceleration = Acceleration;
+    l.Locked = Locked;
+    l.Changed = Changed;
+    l.Selected = Selected;
+    l.Shown = Shown;
+    l.KeyframeEditing = KeyframeEditing;
+    l.ItemColor = ItemColor;
+    l.SelectAnimation(ActiveAnimation);
+}
+
+bool TFilesSnapshot::Matches(const TScene& scene) const {
+    if (static_cast<int>(Entries.size()) != scene.Files.Count()) return false;
+    for (int i = 0; i < scene.Files.Count(); ++i) {
+        const TFileEntry& e = Entries[static_cast<size_t>(i)];
+        const TFilesItem* f = scene.Files.At(i);
+        if (f != e.Item.get() || !KeepText(scene.Files.Name(i), e.Key) || !KeepText(f->Name, e.Name))
+            return false;
+    }
+    return true;
+}
+
+std::shared_ptr<const TFilesSnapshot> TFilesSnapshot::Capture(const TScene& scene) {
+    auto s = std::make_shared<TFilesSnapshot>();
+    s->Entries.reserve(static_cast<size_t>(scene.Files.Count()));
+    for (int i = 0; i < scene.Files.Count(); ++i)
+        s->Entries.push_back({scene.Files.Name(i), scene.Files.Owner(i), scene.Files.At(i)->Name});
+    return s;
+}
+
+namespace {
+
+TGroupFlagTable GroupFlagsOf(const TScene& scene) {
+    TGroupFlagTable flags;
+    for (size_t g = 0; g < flags.size(); ++g) {
+        const TGroupState& s = scene.GroupStates[g];
+        flags[g] = {s.Open, s.Shown, s.Locked, s.Selected};
+    }
+    return flags;
+}
+
+} // namespace
+
 void TVKPObject::Capture(const TEditorState& state, int32_t kind, const TVKPObject* previous) {
     const TScene& scene = state.Scene;
     Layers.clear();
-    Layers.reserve(scene.Layers.Count());
+    Layers.reserve(static_cast<size_t>(scene.Layers.Count()));
 
-    // Previous copies are matched by position first (the usual case), by name
+    // Previous copies are matched by position first (the usual case), by id
     // when the layer list changed in between.
-    QHash<QString, int> previousByName;
-    auto previousEntry = [&](int i, const QString& name) -> const std::shared_ptr<const TLayerSnapshot>* {
+    const int previousCount = previous ? static_cast<int>(previous->Layers.size()) : 0;
+    QHash<uint64_t, int> previousById;
+    auto previousEntry = [&](int i, uint64_t id) -> const std::shared_ptr<const TLayerSnapshot>* {
         if (!previous) return nullptr;
-        if (i < static_cast<int>(previous->Layers.size()) && SameText(previous->Layers[i].first, name))
-            return &previous->Layers[i].second;
-        if (previousByName.isEmpty())
-            for (int j = static_cast<int>(previous->Layers.size()) - 1; j >= 0; --j)
-                previousByName.insert(previous->Layers[j].first, j);
-        auto it = previousByName.constFind(name);
-        return it == previousByName.cend() ? nullptr : &previous->Layers[*it].second;
+        if (i < previousCount && previous->Layers[static_cast<size_t>(i)]->Id == id)
+            return &previous->Layers[static_cast<size_t>(i)];
+        if (previousById.isEmpty())
+            for (int j = 0; j < previousCount; ++j)
+                previousById.insert(previous->Layers[static_cast<size_t>(j)]->Id, j);
+        auto it = previousById.constFind(id);
+        return it == previousById.cend() ? nullptr : &previous->Layers[static_cast<size_t>(*it)];
     };
 
-    const int previousCount = previous ? static_cast<int>(previous->Layers.size()) : 0;
     for (int i = 0; i < scene.Layers.Count(); ++i) {
-        const QString& name = scene.Layers.Name(i);
+        const QString& key = scene.Layers.Name(i);
         const TImagesItem& layer = *scene.Layers.At(i);
-        const std::shared_ptr<const TLayerSnapshot>* oldShared = previousEntry(i, name);
+        const std::shared_ptr<const TLayerSnapshot>* oldShared = previousEntry(i, layer.Id);
         const TLayerSnapshot* old = oldShared ? oldShared->get() : nullptr;
         // Usually the next layer is compared with the next copy.
         const TLayerCommands* next =
-            i + 1 < previousCount ? previous->Layers[i + 1].second->Commands.get() : nullptr;
+            i + 1 < previousCount ? previous->Layers[static_cast<size_t>(i) + 1]->Commands.get() : nullptr;
 
         const bool commandsSame = old && old->Commands->Matches(layer, next);
         // The usual case: nothing of the layer changed, share its copy whole.
-        if (commandsSame && old->FieldsMatch(layer)) {
-            Layers.emplace_back(name, *oldShared);
+        if (commandsSame && old->FieldsMatch(key, layer)) {
+            Layers.push_back(*oldShared);
             continue;
         }
         auto copy = std::make_shared<TLayerSnapshot>();
-        copy->CaptureFields(layer);
+        copy->CaptureFields(key, layer);
         copy->Commands = commandsSame ? old->Commands : TLayerCommands::Capture(layer);
-        Layers.emplace_back(name, std::move(copy));
+        Layers.push_back(std::move(copy));
     }
+
+    Files = previous && previous->Files->Matches(scene) ? previous->Files : TFilesSnapshot::Capture(scene);
+    // The lists share their data with the scene's until either changes.
+    Groups = scene.Groups;
+    Lines = scene.Lines;
+    const TGroupFlagTable flags = GroupFlagsOf(scene);
+    GroupFlags = previous && *previous->GroupFlags == flags ? previous->GroupFlags
+                                                           : std::make_shared<const TGroupFlagTable>(flags);
 
     KeyFrameIndex = state.KeyFrameIndex;
     KeyFrameColCount = state.KeyframeMode ? state.KeyFrameColCount : -1;
@@ -243,47 +322,116 @@ void TVKPObject::Capture(const TEditorState& state, int32_t kind, const TVKPObje
     OriginY = state.ToolPoint(-1).Y;
 }
 
-void TVKPObject::RestoreLayers(TScene& scene) const {
-    // The first layer of a name wins, ignoring case, as in every lookup.
-    QHash<QString, TImagesItem*> byName;
-    byName.reserve(scene.Layers.Count());
-    for (int i = scene.Layers.Count() - 1; i >= 0; --i)
-        byName.insert(scene.Layers.Name(i).toCaseFolded(), scene.Layers.At(i));
+std::vector<TFileRename> TVKPObject::FileRenames() const {
+    std::vector<TFileRename> renames;
+    for (const TFileEntry& e : Files->Entries) {
+        TFilesItem& f = *e.Item;
+        if (f.Name == e.Name) continue;
+        // The file stays in the folder it is in now (a save elsewhere may have moved it).
+        renames.push_back({&f, f.Path, QDir(QFileInfo(f.Path).absolutePath()).filePath(e.Name)});
+    }
+    return renames;
+}
 
-    for (const auto& [name, copy] : Layers) {
-        TImagesItem* l = byName.value(name.toCaseFolded());
-        if (!l) continue;
-        const TLayerSnapshot& s = *copy;
-        l->Top = s.Top;
-        l->Left = s.Left;
-        l->Width = s.Width;
-        l->Height = s.Height;
-        l->Alpha = s.Alpha;
-        l->Angle = s.Angle;
-        l->OrigoX = s.OrigoX;
-        l->OrigoY = s.OrigoY;
-        l->TouchLeft = s.TouchLeft;
-        l->TouchTop = s.TouchTop;
-        l->TouchWidth = s.TouchWidth;
-        l->TouchHeight = s.TouchHeight;
-        l->Visible = s.Visible;
-        l->PlayAnim = s.PlayAnim;
-        l->Parent = s.Parent;
-        l->Group = s.Group;
-        l->FlipMode = s.FlipMode;
-        l->Acceleration = s.Acceleration;
-        l->Locked = s.Locked;
-        l->Changed = s.Changed;
-        l->Selected = s.Selected;
-        l->Shown = s.Shown;
-        l->KeyframeEditing = s.KeyframeEditing;
-        l->ItemColor = s.ItemColor;
-        for (int t = 1; t <= 12; ++t) {
-            TCommands& track = l->TrackByNumber(t);
-            track = s.Commands->Build(t);
-            s.Commands->LiveStamp[t - 1] = track.Stamp();
+namespace {
+
+void RestoreFiles(TScene& scene, const TFilesSnapshot& files) {
+    if (files.Matches(scene)) return;
+    std::vector<TRegistry<TFilesItem, std::shared_ptr<TFilesItem>>::Entry> live = scene.Files.TakeAll();
+    QSet<const TFilesItem*> wanted, present;
+    for (const TFileEntry& e : files.Entries)
+        wanted.insert(e.Item.get());
+    for (const auto& [key, item] : live) {
+        present.insert(item.get());
+        if (!wanted.contains(item.get()) && scene.FileItemGone) scene.FileItemGone(*item);
+    }
+    std::vector<TRegistry<TFilesItem, std::shared_ptr<TFilesItem>>::Entry> entries;
+    entries.reserve(files.Entries.size());
+    for (const TFileEntry& e : files.Entries) {
+        e.Item->Name = e.Name;
+        entries.emplace_back(e.Key, e.Item);
+        if (!present.contains(e.Item.get()) && scene.FileItemBack) scene.FileItemBack(*e.Item);
+    }
+    scene.Files.Assign(std::move(entries));
+}
+
+void RestoreTracks(const TLayerSnapshot& s, TImagesItem& l) {
+    for (int t = 1; t <= 12; ++t) {
+        TCommands& track = l.TrackByNumber(t);
+        track = s.Commands->Build(t);
+        s.Commands->LiveStamp[static_cast<size_t>(t) - 1] = track.Stamp();
+    }
+    l.SelectAnimation(s.ActiveAnimation);
+}
+
+} // namespace
+
+void TVKPObject::Restore(TEditorState& state) const {
+    TScene& scene = state.Scene;
+    RestoreFiles(scene, *Files);
+
+    using TEntry = TRegistry<TImagesItem>::Entry;
+    std::vector<TEntry> live = scene.Layers.TakeAll();
+    const int liveCount = static_cast<int>(live.size());
+    std::vector<uint64_t> liveIds(live.size());
+    for (size_t j = 0; j < live.size(); ++j)
+        liveIds[j] = live[j].second->Id;
+    QHash<uint64_t, int> liveById; // filled once the positions differ
+    auto liveIndex = [&](int i, uint64_t id) {
+        if (i < liveCount && liveIds[static_cast<size_t>(i)] == id) return i;
+        if (liveById.isEmpty())
+            for (int j = liveCount - 1; j >= 0; --j)
+                liveById.insert(liveIds[static_cast<size_t>(j)], j);
+        return liveById.value(id, -1);
+    };
+
+    std::vector<TEntry> entries;
+    entries.reserve(Layers.size());
+    const int count = static_cast<int>(Layers.size());
+    for (int i = 0; i < count; ++i) {
+        const TLayerSnapshot& s = *Layers[static_cast<size_t>(i)];
+        const int at = liveIndex(i, s.Id);
+        std::unique_ptr<TImagesItem> layer;
+        if (at >= 0 && live[static_cast<size_t>(at)].second) {
+            // The layer is still there: only what differs is written.
+            TEntry& e = live[static_cast<size_t>(at)];
+            layer = std::move(e.second);
+            const TLayerCommands* next =
+                i + 1 < count ? Layers[static_cast<size_t>(i) + 1]->Commands.get() : nullptr;
+            if (!s.Commands->Matches(*layer, next)) RestoreTracks(s, *layer);
+            if (!s.FieldsMatch(e.first, *layer)) s.RestoreFields(*layer);
+        } else {
+            // Gone since: made again under its old id, on its old file.
+            layer = std::make_unique<TImagesItem>(s.FileItem);
+            layer->Id = s.Id;
+            s.RestoreFields(*layer);
+            RestoreTracks(s, *layer);
+            layer->SaveState();
         }
-        l->SelectAnimation(s.ActiveAnimation);
+        entries.emplace_back(s.Key, std::move(layer));
+    }
+    // What is left of the live list is not in the step: nothing may point at it.
+    QSet<const TImagesItem*> gone;
+    for (const TEntry& e : live)
+        if (e.second) gone.insert(e.second.get());
+    if (!gone.isEmpty()) {
+        if (gone.contains(scene.CurrentLayer)) scene.CurrentLayer = nullptr;
+        if (gone.contains(state.LastReportedLayer)) state.LastReportedLayer = nullptr;
+        for (int p = 1; p <= TEditorState::MaxToolPoints; ++p)
+            if (gone.contains(state.ToolPoint(p).Layer)) state.ToolPoint(p).Layer = nullptr;
+    }
+    scene.Layers.Assign(std::move(entries));
+    live.clear();
+
+    scene.Groups = Groups;
+    scene.Lines = Lines;
+    const TGroupFlagTable& flags = *GroupFlags;
+    for (size_t g = 0; g < flags.size(); ++g) {
+        TGroupState& s = scene.GroupStates[g];
+        s.Open = flags[g].Open;
+        s.Shown = flags[g].Shown;
+        s.Locked = flags[g].Locked;
+        s.Selected = flags[g].Selected;
     }
 }
 
