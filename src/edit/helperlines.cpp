@@ -2,6 +2,7 @@
 
 #include "edit/listroom.h"
 #include "model/scene.h"
+#include "edit/phasestep.h"
 
 namespace velkon {
 
@@ -15,6 +16,19 @@ bool ToggleHelperLine(TScene& scene, bool horizontal, int position) {
     CheckListRoom(scene.Lines.size(), 1, QStringLiteral("A segédvonalak listája"));
     scene.SetLineValue(name, value);
     return true;
+}
+
+std::vector<THelperLine> HelperLines(const TScene& scene) {
+    std::vector<THelperLine> lines;
+    lines.reserve(static_cast<size_t>(scene.Lines.size()));
+    for (const QString& entry : scene.Lines) {
+        const auto eq = entry.indexOf(QLatin1Char('='));
+        if (eq < 0) continue;
+        int v = 0;
+        if (!PlainInt(entry.mid(eq + 1), v)) continue;
+        lines.push_back({entry.left(eq).contains(QLatin1Char('V')), v});
+    }
+    return lines;
 }
 
 } // namespace velkon
