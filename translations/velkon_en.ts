@@ -172,6 +172,12 @@
 <context>
     <name>Import</name>
     <message>
+        <source>A(z) %1 réteg nem importálható:
+%2</source>
+        <translation>The layer %1 cannot be imported:
+%2</translation>
+    </message>
+    <message>
         <source>A fájlok listája</source>
         <translation>The list of files</translation>
     </message>
@@ -323,6 +329,12 @@
 <context>
     <name>LayerOps</name>
     <message>
+        <source>A fájl nem adható a projekthez: %1
+%2</source>
+        <translation>The file cannot be added to the project: %1
+%2</translation>
+    </message>
+    <message>
         <source>%1 fájl már megtalálható a projectben!</source>
         <translation>The file %1 is already in the project!</translation>
     </message>
@@ -417,6 +429,10 @@ Más rétegek %1 parancsa is törlődik, mert a törölt rétegre hivatkozik.</s
 </context>
 <context>
     <name>LineBreaks</name>
+    <message>
+        <source>A név nem kezdődhet és nem végződhet szóközzel: "%1"</source>
+        <translation>A name cannot begin or end with a blank: "%1"</translation>
+    </message>
     <message>
         <source>A név nem tartalmazhat sortörést!</source>
         <translation>A name cannot contain a line break!</translation>

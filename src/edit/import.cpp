@@ -2,6 +2,7 @@
 
 #include "edit/editorstate.h"
 #include "edit/layerops.h"
+#include "edit/linebreaks.h"
 #include "edit/listroom.h"
 #include "model/commanddesc.h"
 #include "model/dialogs.h"
@@ -18,8 +19,34 @@
 namespace velkon {
 
 namespace {
+
 constexpr int MaxImportEntries = 10000;
+
+// The entries whose names (the layer's, its file's, its parent's) this
+// project can store, as a rename would take them; each other one is told by
+// name and left out. Another project file may hold any name: one read as
+// UTF-8, or one whose values have blanks around them.
+std::vector<int> StorableEntries(TDialogs& dialogs, const TIniFile& ini, const std::vector<int>& entries) {
+    std::vector<int> storable;
+    for (const int entry : entries) {
+        if (entry < 0 || entry >= MaxImportEntries) continue;
+        const int section = ini.FindSection(QStringLiteral("Image%1").arg(entry + 1));
+        const QString name = ini.ReadString(section, u"Name", QString());
+        QString problem;
+        for (const char16_t* key : {u"Name", u"FileName", u"Parent"}) {
+            problem = StoredNameProblem(ini.ReadString(section, QStringView(key), QString()));
+            if (!problem.isEmpty()) break;
+        }
+        if (problem.isEmpty())
+            storable.push_back(entry);
+        else
+            dialogs.Message(QCoreApplication::translate("Import", "A(z) %1 réteg nem importálható:\n%2")
+                                .arg(name, problem));
+    }
+    return storable;
 }
+
+} // namespace
 
 QStringList ImportLayerNames(const TIniFile& ini) {
     QStringList names;
@@ -32,8 +59,9 @@ QStringList ImportLayerNames(const TIniFile& ini) {
 }
 
 int ImportLayers(TScene& scene, TDialogs& dialogs, TErrorLog& log, const QString& projectPath,
-                 const TIniFile& ini, const std::vector<int>& entries) {
+                 const TIniFile& ini, const std::vector<int>& chosen) {
     const QString dir = QFileInfo(projectPath).absolutePath();
+    const std::vector<int> entries = StorableEntries(dialogs, ini, chosen);
     int count = 0;
     for (const int entry : entries)
         if (entry >= 0 && entry < MaxImportEntries) ++count;
@@ -138,9 +166,11 @@ bool ImportFromProject(
     ini.FromBytes(ReadProjectFile(*path));
     const std::optional<std::vector<int>> entries = chooseLayers(ImportLayerNames(ini));
     if (!entries) return false; // Cancel changes nothing
-    if (entries->empty()) return false;
+    // Layers the project could not store are refused before anything changes.
+    const std::vector<int> storable = StorableEntries(dialogs, ini, *entries);
+    if (storable.empty()) return false;
     state.Undo.Record(-TUndoBuffer::kindImport); // the whole import is one step
-    const int added = ImportLayers(state.Scene, dialogs, log, *path, ini, *entries);
+    const int added = ImportLayers(state.Scene, dialogs, log, *path, ini, storable);
     state.Scene.Saved = false;
     return added > 0;
 }

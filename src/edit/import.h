@@ -22,7 +22,9 @@ QStringList ImportLayerNames(const TIniFile& ini);
 // end of Layers. A file or layer name already in the scene is told; the layer
 // then uses that file, or gets a name made from its file name. A file name
 // that would lead out of the imported project's folder is logged and its
-// layer skipped. Returns how many layers were added.
+// layer skipped. A layer whose name, file name or parent's name the project
+// file cannot store (see StoredNameProblem) is told by name and left out.
+// Returns how many layers were added.
 int ImportLayers(TScene& scene, TDialogs& dialogs, TErrorLog& log, const QString& projectPath,
                  const TIniFile& ini, const std::vector<int>& entries);
 

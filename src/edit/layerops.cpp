@@ -1,7 +1,8 @@
 #include "edit/layerops.h"
 
-#include "edit/listroom.h"
 #include "edit/editorstate.h"
+#include "edit/linebreaks.h"
+#include "edit/listroom.h"
 #include "edit/selection.h"
 #include "engine/params.h"
 #include "engine/sounds.h"
@@ -44,6 +45,21 @@ bool Acceptable(const TScene& scene, TDialogs& dialogs, const QString& path) {
         return false;
     }
     return true;
+}
+
+// The paths whose file names a project can store, as a rename would take
+// them; each other one is told by name and left out before anything changes.
+QStringList StorablePaths(TDialogs& dialogs, const QStringList& paths) {
+    QStringList storable;
+    for (const QString& path : paths) {
+        const QString problem = StoredNameProblem(TFilesItem::FileNameOf(path));
+        if (problem.isEmpty())
+            storable << path;
+        else
+            dialogs.Message(QCoreApplication::translate("LayerOps", "A fájl nem adható a projekthez: %1\n%2")
+                                .arg(path, problem));
+    }
+    return storable;
 }
 
 // Layers and files are lists the project reader takes only so many of.
@@ -90,9 +106,12 @@ QString NotAPictureMessage(const TFilesItem& item, const QString& path) {
     return why.isEmpty() ? QCoreApplication::translate("LayerOps", "A fájl nem kép: %1").arg(path) : why;
 }
 
-int AddPictureFiles(TEditorState& state, TDialogs& dialogs, TErrorLog& log, const std::vector<TLayerRow>& selected,
-                    const QStringList& paths, std::optional<QPoint> at) {
+int AddPictureFiles(TEditorState& state, TDialogs& dialogs, TErrorLog& log,
+                    const std::vector<TLayerRow>& selected, const QStringList& chosen,
+                    std::optional<QPoint> at) {
     TScene& scene = state.Scene;
+    const QStringList paths = StorablePaths(dialogs, chosen);
+    if (paths.isEmpty() && !chosen.isEmpty()) return 0; // only refusals: the scene stays as it was
     CheckRoomForFiles(scene, paths.size(), paths.size());
     // The pictures added share the project's picture budget with those it holds.
     TPictureCache pictures(MaxPictureMemory - scene.PictureMemory());
@@ -162,9 +181,11 @@ namespace {
 
 // Adds files of one kind as resources; load, when given, reads a file's
 // contents and refuses it with false.
-int AddResourceFiles(TEditorState& state, TDialogs& dialogs, TErrorLog& log, const QStringList& paths,
+int AddResourceFiles(TEditorState& state, TDialogs& dialogs, TErrorLog& log, const QStringList& chosen,
                      const std::function<bool(const QString&, TFilesItem&)>& load) {
     TScene& scene = state.Scene;
+    const QStringList paths = StorablePaths(dialogs, chosen);
+    if (paths.isEmpty() && !chosen.isEmpty()) return 0; // only refusals: the scene stays as it was
     CheckRoomForFiles(scene, paths.size(), 0);
     int added = 0;
     for (const QString& path : paths) {

@@ -21,7 +21,9 @@ class TScene;
 // top. "name(x,y).png" places the layer at x, y; a coordinate that is no
 // number puts the layer at 0, 0 with a log line, and the other files go on.
 // A file already in the project or one that cannot be read as a picture is
-// told and skipped. One undo step "Réteg hozzáadás" takes back all of them.
+// told and skipped. A file whose name the project file cannot store (see
+// StoredNameProblem) is told by name and left out before anything changes;
+// the other files go on. One undo step "Réteg hozzáadás" takes back all of them.
 // Returns how many layers were added.
 int AddPictures(TEditorState& state, TDialogs& dialogs, TErrorLog& log, const std::vector<TLayerRow>& selected);
 // The same for these paths (what the file dialog returned, or a drop). With
@@ -34,7 +36,7 @@ int AddPictureFiles(TEditorState& state, TDialogs& dialogs, TErrorLog& log, cons
 QString NotAPictureMessage(const TFilesItem& item, const QString& path);
 
 // Add sound: each chosen WAV that loads becomes a file (one undo step "Fájl
-// hozzáadás"); returns how many.
+// hozzáadás"); names are refused as add-picture refuses them. Returns how many.
 int AddSounds(TEditorState& state, TDialogs& dialogs, TErrorLog& log);
 // The same for these paths.
 int AddSoundFiles(TEditorState& state, TDialogs& dialogs, TErrorLog& log, const QStringList& paths);

@@ -20,6 +20,12 @@ QString WithoutLineBreaks(const QString& text) {
 QString StoredNameProblem(const QString& name) {
     if (HasLineBreak(name))
         return QCoreApplication::translate("LineBreaks", "A név nem tartalmazhat sortörést!");
+    // Common INI readers drop the blanks around a value: such a name would
+    // come back as another one, and no list shows where it starts or ends.
+    if (!name.isEmpty() && (name.front().isSpace() || name.back().isSpace()))
+        return QCoreApplication::translate("LineBreaks",
+                                           "A név nem kezdődhet és nem végződhet szóközzel: \"%1\"")
+            .arg(name);
     const qsizetype at = FirstNonWindows1250(name);
     if (at >= 0) {
         const qsizetype length = name.at(at).isHighSurrogate() && at + 1 < name.size() ? 2 : 1;

@@ -454,8 +454,9 @@ TEST_F(InspectorFileTest, FailedDiskRenameChangesNothing) {
 }
 
 // A name the project file cannot hold (a line break would split its line,
-// Windows-1250 has no such letter) is refused before the disk changes: the
-// file keeps its name, and the project keeps naming a file that is there.
+// Windows-1250 has no such letter, a blank at an end is lost) is refused
+// before the disk changes: the file keeps its name, and the project keeps
+// naming a file that is there.
 TEST_F(InspectorFileTest, NamesTheProjectFileCannotHoldAreRefusedBeforeTheDiskChanges) {
     scene.Saved = true;
     const struct {
@@ -463,11 +464,17 @@ TEST_F(InspectorFileTest, NamesTheProjectFileCannotHoldAreRefusedBeforeTheDiskCh
     } cases[] = {
         {QStringLiteral("a\nb.png"), QStringLiteral("A név nem tartalmazhat sortörést!")},
         {QStringLiteral("a\rb.png"), QStringLiteral("A név nem tartalmazhat sortörést!")},
-        {QStringLiteral("日本.png"), QStringLiteral("A(z) \"日\" karakter nem írható a projekt fájlba (Windows-1250), "
-                                                   "a név nem használható: 日本.png")},
+        {QStringLiteral("日本.png"),
+         QStringLiteral("A(z) \"日\" karakter nem írható a projekt fájlba (Windows-1250), "
+                        "a név nem használható: 日本.png")},
         {QStringLiteral("ball\U0001F600.png"),
          QStringLiteral("A(z) \"\U0001F600\" karakter nem írható a projekt fájlba (Windows-1250), "
                         "a név nem használható: ball\U0001F600.png")},
+        // INI readers drop the blanks around a value: the name would come back as another.
+        {QStringLiteral(" lead.png"),
+         QStringLiteral("A név nem kezdődhet és nem végződhet szóközzel: \" lead.png\"")},
+        {QStringLiteral("\ttab.png"),
+         QStringLiteral("A név nem kezdődhet és nem végződhet szóközzel: \"\ttab.png\"")},
     };
     const QStringList before = QDir(dir.path()).entryList(QDir::Files);
     for (const auto& c : cases) {
