@@ -24,6 +24,17 @@ bool Storable(const QString& path) {
 
 } // namespace
 
+QString TRecentProjects::MenuText(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    if (name.size() <= MaxMenuChars) return name;
+    // The start and the end tell names apart best (the end holds the extension).
+    qsizetype head = (MaxMenuChars - 1) / 2;
+    qsizetype tail = MaxMenuChars - 1 - head;
+    if (name.at(head - 1).isHighSurrogate()) --head;
+    if (name.at(name.size() - tail).isLowSurrogate()) --tail;
+    return name.left(head) + QChar(0x2026) + name.right(tail);
+}
+
 QStringList TRecentProjects::Paths() const {
     QFile file(file_);
     if (!QFileInfo(file_).isFile() || QFileInfo(file_).size() > kMaxListBytes ||
@@ -31,7 +42,9 @@ QStringList TRecentProjects::Paths() const {
         return {};
     QStringList paths;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        const QString path = line.trimmed();
+        // A path may begin or end with blanks: only a CR before the LF (a
+        // list edited on Windows) is no part of it.
+        const QString path = line.endsWith(QLatin1Char('\r')) ? line.chopped(1) : line;
         if (!Storable(path) || !QDir::isAbsolutePath(path) || paths.contains(path)) continue;
         paths << path;
         if (paths.size() == MaxCount) break;

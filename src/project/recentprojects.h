@@ -12,7 +12,15 @@ public:
     static constexpr int MaxCount = 10;
     static constexpr const char* FileName = "VelkonEditorRecent.txt";
 
+    // The longest text a menu entry shows, in UTF-16 units.
+    static constexpr int MaxMenuChars = 60;
+
     explicit TRecentProjects(QString file) : file_(std::move(file)) {}
+
+    // What the menu shows for a path: its file name, a long one with its
+    // middle left out ("…"), so that no entry widens the menu past
+    // MaxMenuChars characters. A surrogate pair is never split.
+    static QString MenuText(const QString& path);
 
     // The list as stored: absolute, without repeats, at most MaxCount. A
     // missing or unreadable file is an empty list.

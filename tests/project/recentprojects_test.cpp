@@ -111,3 +111,52 @@ TEST_F(RecentFixture, OpenFromTheListAsksFirstAndDropsMissingFiles) {
     }
     EXPECT_EQ(recent.Paths(), QStringList{Path("b.VKP")});
 }
+
+// A path is kept exactly, blanks at either end of its folder or file names
+// included: rewriting the list (the next Add) must not cut them.
+TEST_F(RecentFixture, PathsWithBlanksAtTheirEndsSurviveTheRewrite) {
+    const QStringList spaced{Path(" lead folder/trail folder / both .VKP "), Path("trail.VKP "),
+                             Path("  lead.VKP"), Path("tab\t.VKP\t")};
+    for (const QString& p : spaced)
+        ASSERT_TRUE(recent.Add(p));
+    ASSERT_TRUE(recent.Add(Path("plain.VKP"))); // a rewrite of the list as read back
+    QStringList expected{Path("plain.VKP")};
+    for (auto it = spaced.crbegin(); it != spaced.crend(); ++it)
+        expected << *it;
+    EXPECT_EQ(recent.Paths(), expected);
+    EXPECT_EQ(TRecentProjects(Path(TRecentProjects::FileName)).Paths(), expected);
+    ASSERT_TRUE(recent.Remove(Path("trail.VKP ")));
+    expected.removeAll(Path("trail.VKP "));
+    EXPECT_EQ(recent.Paths(), expected) << "a remove rewrites the others whole";
+}
+
+// The menu shows the file name; one longer than MaxMenuChars keeps its start
+// and its end around "…", never half of a surrogate pair.
+TEST(RecentMenuText, LongNamesAreCutInTheMiddle) {
+    constexpr int max = TRecentProjects::MaxMenuChars;
+    const QString longName = QString(2500, u'a') + QString(2496, u'b') + ".VKP";
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xA8"); // one letter, two UTF-16 units
+    const struct {
+        const char* Why;
+        QString Path, Text;
+    } cases[] = {
+        {"short", "/p/q/ball.VKP", "ball.VKP"},
+        {"folders do not count", "/" + QString(5000, u'd') + "/ball.VKP", "ball.VKP"},
+        {"exactly the most", "/p/" + QString(max - 4, u'x') + ".VKP", QString(max - 4, u'x') + ".VKP"},
+        {"one more", "/p/" + QString(max - 3, u'x') + ".VKP",
+         QString((max - 1) / 2, u'x') + QChar(0x2026) + QString(max - 1 - (max - 1) / 2 - 4, u'x') + ".VKP"},
+        {"5000 letters", "/p/" + longName,
+         QString((max - 1) / 2, u'a') + QChar(0x2026) + QString(max - 1 - (max - 1) / 2 - 4, u'b') + ".VKP"},
+        {"a pair at the start's end", "/p/" + QString((max - 1) / 2 - 1, u'x') + emoji + QString(100, u'y'),
+         QString((max - 1) / 2 - 1, u'x') + QChar(0x2026) + QString(max - 1 - (max - 1) / 2, u'y')},
+        {"a pair at the end's start",
+         "/p/" + QString(100, u'x') + emoji + QString(max - 1 - (max - 1) / 2 - 1, u'y'),
+         QString((max - 1) / 2, u'x') + QChar(0x2026) + QString(max - 1 - (max - 1) / 2 - 1, u'y')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        const QString text = TRecentProjects::MenuText(c.Path);
+        EXPECT_EQ(text, c.Text);
+        EXPECT_LE(text.size(), max);
+    }
+}
