@@ -9,11 +9,11 @@
 #include "editor/ujdonsagform.h"
 #include "model/dialogs.h"
 #include "project/language.h"
+#include "project/recentprojects.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QMenu>
 #include <QSlider>
 #include <QSpinBox>
@@ -227,7 +227,10 @@ void TMainToolBar::FillRecentMenu() {
     const QStringList paths = document_.RecentProjects();
     if (paths.isEmpty()) RecentMenu->addAction(tr("(nincs még)"))->setEnabled(false);
     for (const QString& path : paths) {
-        QAction* item = RecentMenu->addAction(QFileInfo(path).fileName());
+        // A long name is cut in its middle; the tooltip holds the whole path.
+        // "&" would mark a shortcut letter and vanish from the text.
+        QAction* item =
+            RecentMenu->addAction(TRecentProjects::MenuText(path).replace(u'&', QLatin1String("&&")));
         item->setToolTip(path);
         On(item, &QAction::triggered, this, [this, path] { document_.OpenRecentProject(path); });
     }

@@ -11,6 +11,7 @@
 #include "model/filesitem.h"
 #include "model/scripteddialogs.h"
 #include "project/projectcommands.h"
+#include "project/recentprojects.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -212,6 +214,39 @@ private slots:
         QVERIFY(form_->ErrorLog.Lines().contains(
             QStringLiteral("A projekt nem található, kikerült a legutóbbiak közül: ") + second));
         QCOMPARE(items(), QStringList{QStringLiteral("first.VKP|") + first});
+    }
+
+    // A recent project with a very long name keeps the menu narrow: its entry
+    // shows the name cut in the middle, the tooltip the whole path; "&" shows
+    // as itself.
+    void recentProjectsMenuStaysNarrowWithLongNames() {
+        const QString longPath =
+            QStringLiteral("/p/") + QString(2500, u'a') + QString(2493, u'b') + QStringLiteral(".VKP");
+        const QString ampersand = QStringLiteral("/p/Tom & Jerry.VKP");
+        // The settings folder is the test class's: the list starts empty and is left so.
+        const QString list = form_->Document.Places.SettingsFile(QLatin1String(TRecentProjects::FileName));
+        QFile::remove(list);
+        const auto forget = qScopeGuard([list] { QFile::remove(list); });
+        const TRecentProjects recent(list);
+        QVERIFY(recent.Add(ampersand));
+        QVERIFY(recent.Add(longPath));
+        QMenu* menu = form_->ToolBar->RecentMenu;
+        emit menu->aboutToShow();
+        QStringList texts, tips;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator()) {
+                texts << a->text();
+                tips << a->toolTip();
+            }
+        QCOMPARE(tips, (QStringList{longPath, ampersand}));
+        QVERIFY2(texts[0].size() <= TRecentProjects::MaxMenuChars,
+                 qPrintable(QString::number(texts[0].size())));
+        QVERIFY(texts[0].startsWith(QStringLiteral("aaa")) && texts[0].endsWith(QStringLiteral("b.VKP")));
+        QCOMPARE(texts[1], QStringLiteral("Tom && Jerry.VKP"));
+        // As wide as what it shows: well under a screen's width.
+        const int wide = menu->fontMetrics().horizontalAdvance(QString(TRecentProjects::MaxMenuChars, u'W'));
+        QVERIFY2(menu->sizeHint().width() < wide + 100,
+                 qPrintable(QString::number(menu->sizeHint().width())));
     }
 
     // While the project holds unsaved changes the caption carries the
