@@ -1081,6 +1081,10 @@ Más rétegek %1 parancsa is törlődik, mert a törölt rétegre hivatkozik.</s
         <source>nincs kiírandó képkocka</source>
         <translation>no frame to write</translation>
     </message>
+    <message>
+        <source>a(z) "%1" már létezik, és felülírás nélkül nem írok a helyére</source>
+        <translation>"%1" already exists, and without overwriting nothing is written in its place</translation>
+    </message>
 </context>
 <context>
     <name>TOffscreenSurface</name>
@@ -1129,9 +1133,11 @@ Más rétegek %1 parancsa is törlődik, mert a törölt rétegre hivatkozik.</s
     <name>TRenderCommand</name>
     <message>
         <source>használat: velkon render PROJEKT.VKP MAPPA [--fps N] [--from MS] [--to MS] [--seed N]
-                         [--touch RÉTEG@MS]... [--size SZxM] [--format png|webp] [--quality Q]</source>
+                         [--touch RÉTEG@MS]... [--size SZxM] [--format png|webp] [--quality Q]
+                         [--overwrite]</source>
         <translation>usage: velkon render PROJECT.VKP OUTDIR [--fps N] [--from MS] [--to MS] [--seed N]
-                     [--touch LAYER@MS]... [--size WxH] [--format png|webp] [--quality Q]</translation>
+                     [--touch LAYER@MS]... [--size WxH] [--format png|webp] [--quality Q]
+                     [--overwrite]</translation>
     </message>
     <message>
         <source>a(z) %1 kapcsoló után érték kell</source>
@@ -1204,6 +1210,18 @@ Más rétegek %1 parancsa is törlődik, mert a törölt rétegre hivatkozik.</s
     <message>
         <source>%1. képkocka / legfeljebb %2 (%3 ms)</source>
         <translation>frame %1 of at most %2 (%3 ms)</translation>
+    </message>
+    <message>
+        <source>%1: a(z) "%2" kívül esik a(z) %3–%4 tartományon</source>
+        <translation>%1: "%2" is out of range (%3 to %4)</translation>
+    </message>
+    <message>
+        <source>--size: a(z) "%1" %2 képpont; egy képkocka legfeljebb %3 képpontos lehet (például 8192x4096)</source>
+        <translation>--size: "%1" is %2 pixels; a frame has at most %3 pixels (8192x4096, for example)</translation>
+    </message>
+    <message>
+        <source>a(z) "%1" mappában már van %2 fájl, amelyet ez a futás írna (az első: %3); a --overwrite kapcsolóval felülírhatók</source>
+        <translation>"%1" already holds %2 file(s) this run would write (the first: %3); --overwrite replaces them</translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1553,7 @@ Más rétegek %1 parancsa is törlődik, mert a törölt rétegre hivatkozik.</s
       projekt nem olvasható.
   velkon render PROJEKT.VKP MAPPA [--fps N] [--from MS] [--to MS] [--seed N]
                 [--touch RÉTEG@MS]... [--size SZxM] [--format png|webp] [--quality Q]
+                [--overwrite]
       A simulate virtuális órájával játssza le a projektet (ugyanaz a mag, érintések
       és automatikus leállás), és azt írja ki, amit a vászon mutat, szerkesztési jelek
       nélkül: MAPPA/frame_00000.png, frame_00001.png ... képkockákba, vagy egyetlen
@@ -1542,9 +1561,18 @@ Más rétegek %1 parancsa is törlődik, mert a törölt rétegre hivatkozik.</s
       mellett veszteségesen). A k. képkocka ideje FROM + k*1000/N ms, a TO időpontot is
       beleértve. Alapértelmezés: 30 fps, 0-tól addig, amíg a jelenet magától leáll, de
       legfeljebb 10 s-ig, a projekt felbontásában (a --size átméretezi a képet).
+      A --size oldalanként legfeljebb 16384 (WebP-nél 16383) képpont, és egy képkocka
+      legfeljebb 33554432 képpontos lehet (például 8192x4096): így egy futás kb. 2 GB
+      memóriában elfér. A képkockák nevében annyi számjegy van, amennyit a futás utolsó
+      képkockája kíván, de legalább 5. Ha a MAPPA-ban már van olyan fájl, amelyet a
+      futás írna, a futás semmit sem ír (kilépési kód 1), hacsak nincs megadva a
+      --overwrite; ezzel a futás végén lecseréli őket. A SIGINT és a SIGTERM úgy
+      állítja le a futást, mint egy hiba; egy megölt futás rejtett ideiglenes fájljait
+      a következő futás eltávolítja a mappából.
       Nem kell hozzá kijelző. Kilépési kód: 0, ha minden képkocka elkészült; 1, ha a
-      projekt nem olvasható, vagy egy képkocka nem írható (ekkor semmi sem marad meg
-      a futásból).
+      projekt nem olvasható, egy képkocka nem írható, a MAPPA fájljait írná felül,
+      vagy a futást leállították (ekkor semmi sem marad meg a futásból, és a felülírandó
+      fájlok is érintetlenek).
   velkon --help
       Kiírja ezt a szöveget.
 
@@ -1570,15 +1598,25 @@ Hibás használatnál a kilépési kód 2.
       at the given times (ms). Exit 0 when it ran, 1 when the project could not be read.
   velkon render PROJECT.VKP OUTDIR [--fps N] [--from MS] [--to MS] [--seed N]
                 [--touch LAYER@MS]... [--size WxH] [--format png|webp] [--quality Q]
+                [--overwrite]
       Plays the project on the virtual clock of simulate (same seed, touches and
       automatic stop) and writes what the canvas shows, without editing marks, as
       OUTDIR/frame_00000.png, frame_00001.png ... or as one animated
       OUTDIR/&lt;project name&gt;.webp (lossless, or lossy with --quality 0..100).
       Frame k is at FROM + k*1000/N ms, up to and including TO. Defaults: 30 fps,
       from 0 to the time the scene stops by itself or 10 s, whichever is first,
-      at the project's resolution (--size scales the frame). Needs no display.
-      Exit 0 when every frame was written, 1 when the project could not be read
-      or a frame not written (nothing of the run is left then).
+      at the project's resolution (--size scales the frame). --size is at most
+      16384 pixels a side (16383 for WebP) and 33554432 pixels a frame (8192x4096,
+      for example): a run then fits in about 2 GB of memory. Frame names have as
+      many digits as the run's last frame needs, at least 5. When OUTDIR already
+      holds a file the run would write, the run writes nothing (exit 1) unless
+      --overwrite is given; then it replaces them when it ends. SIGINT and SIGTERM
+      stop the run as a failure does; the next run into the folder removes the
+      hidden temporaries of a run that was killed. Needs no display.
+      Exit 0 when every frame was written, 1 when the project could not be read,
+      a frame not written, OUTDIR's files would be replaced or the run was stopped
+      (nothing of the run is left then, and the files it was to replace are as
+      they were).
   velkon --help
       Shows this text.
 
@@ -3023,6 +3061,18 @@ to standard error, oldest first, one per line. Wrong usage exits with 2.
     <message>
         <source>Előnézet kész: %1 képkocka, %2</source>
         <translation>Preview done: %1 frames, %2</translation>
+    </message>
+    <message>
+        <source>A(z) "%1" mappában már van %2 fájl, amelyet az előnézet felülírna: %3
+
+Felülírja őket?</source>
+        <translation>"%1" already holds %2 file(s) the preview would replace: %3
+
+Replace them?</translation>
+    </message>
+    <message>
+        <source>Nem írtam semmit: a mappa fájljai megmaradtak.</source>
+        <translation>Nothing was written: the files of the folder are kept.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "editor/editordocument.h"
 #include "editor/uihelpers.h"
+#include "model/dialogs.h"
 #include "model/velkonerror.h"
 #include "render/framewriter.h"
 #include "render/renderjob.h"
@@ -135,20 +136,43 @@ void TPreviewForm::Start() {
         return;
     }
     const int fps = FpsEdit->value();
+    const int32_t end = to >= 0 ? to : std::max(from, TRenderJobOptions::MaxDefaultTo);
     TFrameSinkOptions options;
     options.Format = FormatComboBox->currentIndex() == 1 ? TFrameFormat::Webp : TFrameFormat::Png;
     options.OutDir = out;
     options.Name = QFileInfo(document_.Scene.ProjectFileName).completeBaseName();
     options.Fps = fps;
+    options.Frames = TRenderJob::FrameCount(from, end, fps);
+    // Files of the user's with the names of this run are replaced only when the user says so.
+    auto sink = TFrameSink::Create(options);
+    const QStringList existing = sink->Existing();
+    if (!existing.isEmpty()) {
+        QStringList shown = existing.mid(0, 3);
+        if (existing.size() > shown.size()) shown << QStringLiteral("...");
+        if (!document_.Dialogs().AskYesNo(
+                tr("Előnézet"), tr("A(z) \"%1\" mappában már van %2 fájl, amelyet az előnézet felülírna: %3\n\nFelülírja őket?")
+                                    .arg(QDir::toNativeSeparators(out))
+                                    .arg(existing.size())
+                                    .arg(shown.join(QStringLiteral(", "))))) {
+            StatusLabel->setText(tr("Nem írtam semmit: a mappa fájljai megmaradtak."));
+            return;
+        }
+        options.Overwrite = true;
+        sink = TFrameSink::Create(options);
+    }
+    QString error;
+    if (!sink->Check(&error)) {
+        StatusLabel->setText(tr("Hiba: %1").arg(error));
+        return;
+    }
     // The scene plays from the edited state, not from a pose, a playback or another moment.
     document_.EndScrub();
     if (document_.Playing()) document_.PlayStopToggle(false);
     if (document_.KeyframeEditing()) document_.EndKeyframeEditing();
-    sink_ = TFrameSink::Create(options);
+    sink_ = std::move(sink);
     Written.clear();
     frame_ = 0;
-    const int32_t end = to >= 0 ? to : std::max(from, TRenderJobOptions::MaxDefaultTo);
-    total_ = static_cast<int>((static_cast<int64_t>(end - from) * fps) / 1000) + 1;
+    total_ = static_cast<int>(options.Frames);
     ProgressBar->setRange(0, total_);
     ProgressBar->setValue(0);
     StatusLabel->setText(tr("Készül..."));

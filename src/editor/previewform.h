@@ -30,6 +30,9 @@ class TFrameSink;
 // window stays responsive and Cancel is seen between two frames; the canvas
 // and the scene belong to the UI thread, so a worker could not draw them.
 // Cancel (or closing the window) mid-run removes everything the run wrote.
+// When the folder already holds files with the names the run writes, Ok asks
+// (through the dialogs port) before replacing them; a run that does not end
+// leaves them as they were.
 // The written path goes into the error log as a line, and the dialog says it too.
 class TPreviewForm : public QDialog {
     Q_OBJECT

@@ -7,15 +7,29 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
 #include <png.h>
 #include <webp/encode.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 #include <webp/mux.h>
 
 namespace velkon {
 
-QString PngFrameName(int k) {
-    return QStringLiteral("frame_%1.png").arg(k, 5, 10, QLatin1Char('0'));
+QString PngFrameName(int64_t k, int digits) {
+    return QStringLiteral("frame_%1.png").arg(static_cast<qlonglong>(k), std::max(digits, 5), 10, QLatin1Char('0'));
+}
+
+int PngNameDigits(int64_t frames) {
+    int digits = 1;
+    for (int64_t last = std::max<int64_t>(frames - 1, 0); last >= 10; last /= 10)
+        ++digits;
+    return std::max(digits, 5);
 }
 
 QByteArray EncodePng(const uint8_t* rgba, int width, int height) {
@@ -117,8 +131,13 @@ int FrameTime(int k, int fps) {
     return static_cast<int>(std::nearbyint(k * 1000.0 / std::max(fps, 1)));
 }
 
-// What both kinds of sink share: the folder, the files written so far and
-// their removal on Cancel.
+bool Fail(QString* error, const QString& why) {
+    if (error) *error = why;
+    return false;
+}
+
+// What both kinds of sink share: the folder, the files written so far, the
+// replacements waiting for Finish and their removal on Cancel.
 class TSinkBase : public TFrameSink {
 public:
     explicit TSinkBase(const TFrameSinkOptions& options) : options_(options) {}
@@ -126,49 +145,113 @@ public:
         if (!finished_) TSinkBase::Cancel();
     }
     void Cancel() override {
-        for (const QString& path : written_)
+        for (const TStaged& staged : staged_)
+            ::unlink(QFile::encodeName(staged.Temp).constData());
+        staged_.clear();
+        for (const QString& path : created_)
             QFile::remove(path);
-        written_.clear();
+        created_.clear();
+        paths_.clear();
         // Only folders this run made, deepest first, and only while empty.
         for (auto it = madeDirs_.rbegin(); it != madeDirs_.rend(); ++it)
             QDir().rmdir(*it);
         madeDirs_.clear();
         finished_ = false;
     }
-    QStringList Paths() const override { return written_; }
+    QStringList Paths() const override { return paths_; }
+
+    QStringList Existing() const override {
+        const QDir dir(options_.OutDir);
+        if (!QFileInfo(options_.OutDir).isDir()) return {};
+        QStringList found;
+        const QStringList entries =
+            dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QString& name : entries)
+            if (Writes(name)) found << name;
+        return found;
+    }
+    bool Check(QString* error) const override {
+        for (const QString& name : Existing()) {
+            if (!options_.Overwrite) return Fail(error, ExistsText(Path(name)));
+            try {
+                CheckWriteTarget(Path(name));
+            } catch (const EVelkonError& e) {
+                return Fail(error, e.Message());
+            }
+        }
+        return true;
+    }
 
 protected:
-    // Checks the frame and, on the first one, makes the output folder.
+    // Whether an entry of OutDir has a name this run writes.
+    virtual bool Writes(const QString& name) const = 0;
+
+    // Checks the frame and, on the first one, the output and its folder.
     bool Begin(const uint8_t* rgba, int width, int height, QString* error) {
-        auto fail = [&](const QString& why) {
-            if (error) *error = why;
-            return false;
-        };
-        if (finished_) return fail(QCoreApplication::translate("TFrameSink", "a képkockák már lezárultak"));
-        if (!rgba || width <= 0 || height <= 0) return fail(QCoreApplication::translate("TFrameSink", "üres képkocka"));
+        if (finished_) return Fail(error, QCoreApplication::translate("TFrameSink", "a képkockák már lezárultak"));
+        if (!rgba || width <= 0 || height <= 0) return Fail(error, QCoreApplication::translate("TFrameSink", "üres képkocka"));
         if (count_ > 0 && (width != width_ || height != height_))
-            return fail(QCoreApplication::translate("TFrameSink", "a(z) %1. képkocka %2x%3 méretű, az első %4x%5 volt")
-                            .arg(count_)
-                            .arg(width)
-                            .arg(height)
-                            .arg(width_)
-                            .arg(height_));
+            return Fail(error, QCoreApplication::translate("TFrameSink", "a(z) %1. képkocka %2x%3 méretű, az első %4x%5 volt")
+                                   .arg(count_)
+                                   .arg(width)
+                                   .arg(height)
+                                   .arg(width_)
+                                   .arg(height_));
         if (count_ == 0) {
             width_ = width;
             height_ = height;
-            if (!MakeOutDir(error)) return false;
+            if (!Check(error) || !MakeOutDir(error)) return false;
+            // What runs that were killed half-way left behind.
+            RemoveStaleTemporaries(options_.OutDir);
         }
         return true;
     }
     // Writes a whole file (temporary and rename) and remembers it for Cancel.
-    bool WriteFile(const QString& path, const QByteArray& bytes, QString* error) {
+    // A file already there is replaced only at Commit: until then the new
+    // content waits in a temporary of its own.
+    bool Place(const QString& name, const QByteArray& bytes, QString* error) {
+        const QString path = Path(name);
         try {
-            SafeWriteFile(path, bytes);
+            struct stat old;
+            if (::lstat(QFile::encodeName(path).constData(), &old) != 0) {
+                SafeWriteFile(path, bytes);
+                created_ << path;
+            } else {
+                if (!options_.Overwrite) return Fail(error, ExistsText(path));
+                CheckWriteTarget(path);
+                const QString temp = NewTemporary();
+                SafeWriteFile(temp, bytes);
+                staged_.push_back({temp, path});
+                // The replacement keeps the old file's permissions.
+                ::chmod(QFile::encodeName(temp).constData(), old.st_mode & 07777);
+            }
         } catch (const EVelkonError& e) {
-            if (error) *error = e.Message();
-            return false;
+            return Fail(error, e.Message());
         }
-        written_ << path;
+        paths_ << path;
+        return true;
+    }
+    // Puts the waiting replacements in place and commits the run.
+    bool Commit(QString* error) {
+        while (!staged_.empty()) {
+            const TStaged staged = staged_.front();
+            try {
+                CheckWriteTarget(staged.Target);
+            } catch (const EVelkonError& e) {
+                return Fail(error, e.Message());
+            }
+            if (::rename(QFile::encodeName(staged.Temp).constData(), QFile::encodeName(staged.Target).constData()) != 0)
+                return Fail(error, QCoreApplication::translate("SafeWrite", "Nem sikerült írni a fájlt: %1 (%2)")
+                                       .arg(staged.Target, QString::fromLocal8Bit(std::strerror(errno))));
+            staged_.erase(staged_.begin());
+        }
+        // The renames reach the disk with the folder.
+        const int dirFd = ::open(QFile::encodeName(options_.OutDir).constData(), O_RDONLY | O_DIRECTORY);
+        if (dirFd >= 0) {
+            ::fsync(dirFd);
+            ::close(dirFd);
+        }
+        finished_ = true;
         return true;
     }
     QString Path(const QString& name) const { return QDir(options_.OutDir).filePath(name); }
@@ -178,6 +261,30 @@ protected:
     bool finished_ = false;
 
 private:
+    struct TStaged {
+        QString Temp, Target;
+    };
+
+    static QString ExistsText(const QString& path) {
+        return QCoreApplication::translate("TFrameSink", "a(z) \"%1\" már létezik, és felülírás nélkül nem írok a helyére")
+            .arg(path);
+    }
+    // A free name of the form SafeWriteFile's temporaries have, so that a
+    // run killed before Finish leaves nothing the next run would not remove.
+    QString NewTemporary() {
+        static const char kLetters[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+        for (;; ++temporaries_) {
+            QString suffix;
+            for (int n = temporaries_, i = 0; i < 6; ++i, n /= 36)
+                suffix.prepend(QLatin1Char(kLetters[n % 36]));
+            const QString temp = Path(QStringLiteral(".velkon-render.vktmp.%1.%2").arg(::getpid()).arg(suffix));
+            struct stat st;
+            if (::lstat(QFile::encodeName(temp).constData(), &st) != 0) {
+                ++temporaries_;
+                return temp;
+            }
+        }
+    }
     bool MakeOutDir(QString* error) {
         const QString dir = QDir::cleanPath(QDir(options_.OutDir).absolutePath());
         QStringList missing;
@@ -188,30 +295,25 @@ private:
             at = up;
         }
         for (const QString& d : missing) {
-            if (!QDir().mkdir(d)) {
-                if (error) *error = QCoreApplication::translate("TFrameSink", "a(z) \"%1\" mappa nem hozható létre").arg(d);
-                return false;
-            }
+            if (!QDir().mkdir(d))
+                return Fail(error, QCoreApplication::translate("TFrameSink", "a(z) \"%1\" mappa nem hozható létre").arg(d));
             madeDirs_ << d;
         }
         const QFileInfo info(dir);
-        if (!info.isDir()) {
-            if (error) *error = QCoreApplication::translate("TFrameSink", "a(z) \"%1\" nem mappa").arg(dir);
-            return false;
-        }
-        if (!info.isWritable()) {
-            if (error) *error = QCoreApplication::translate("TFrameSink", "a(z) \"%1\" mappába nem lehet írni").arg(dir);
-            return false;
-        }
+        if (!info.isDir()) return Fail(error, QCoreApplication::translate("TFrameSink", "a(z) \"%1\" nem mappa").arg(dir));
+        if (!info.isWritable())
+            return Fail(error, QCoreApplication::translate("TFrameSink", "a(z) \"%1\" mappába nem lehet írni").arg(dir));
         return true;
     }
 
-    QStringList written_, madeDirs_;
+    QStringList created_, paths_, madeDirs_;
+    std::vector<TStaged> staged_;
+    int temporaries_ = 0;
 };
 
 class TPngSink : public TSinkBase {
 public:
-    using TSinkBase::TSinkBase;
+    explicit TPngSink(const TFrameSinkOptions& options) : TSinkBase(options), digits_(PngNameDigits(options.Frames)) {}
     bool Add(const uint8_t* rgba, int width, int height, QString* error) override {
         if (!Begin(rgba, width, height, error)) return false;
         const QByteArray bytes = EncodePng(rgba, width, height);
@@ -219,18 +321,26 @@ public:
             if (error) *error = QCoreApplication::translate("TFrameSink", "a(z) %1. képkocka PNG-kódolása nem sikerült").arg(count_);
             return false;
         }
-        if (!WriteFile(Path(PngFrameName(count_)), bytes, error)) return false;
+        if (!Place(PngFrameName(count_, digits_), bytes, error)) return false;
         ++count_;
         return true;
     }
     bool Finish(QString* error) override {
-        if (count_ == 0) {
-            if (error) *error = QCoreApplication::translate("TFrameSink", "nincs kiírandó képkocka");
-            return false;
-        }
-        finished_ = true;
-        return true;
+        if (count_ == 0) return Fail(error, QCoreApplication::translate("TFrameSink", "nincs kiírandó képkocka"));
+        return Commit(error);
     }
+
+protected:
+    // frame_ and exactly this run's digits, of a frame the run may write.
+    bool Writes(const QString& name) const override {
+        static const QRegularExpression pattern(QStringLiteral("^frame_([0-9]+)\\.png$"));
+        const QRegularExpressionMatch m = pattern.match(name);
+        if (!m.hasMatch() || m.capturedLength(1) != digits_) return false;
+        return options_.Frames <= 0 || m.captured(1).toLongLong() < options_.Frames;
+    }
+
+private:
+    int digits_;
 };
 
 class TWebpSink : public TSinkBase {
@@ -242,13 +352,6 @@ public:
             if (width > TWebpAnimation::MaxSide || height > TWebpAnimation::MaxSide) {
                 if (error)
                     *error = QCoreApplication::translate("TFrameSink", "WebP animáció nem lehet %1x%2 képpontos").arg(width).arg(height);
-                return false;
-            }
-            // The target is checked now, not after the last frame was encoded.
-            try {
-                CheckWriteTarget(Target());
-            } catch (const EVelkonError& e) {
-                if (error) *error = e.Message();
                 return false;
             }
             animation_ = std::make_unique<TWebpAnimation>(width, height, options_.Quality);
@@ -264,15 +367,15 @@ public:
         }
         const QByteArray bytes = animation_->Assemble(FrameTime(count_, options_.Fps), error);
         animation_.reset();
-        if (bytes.isEmpty() || !WriteFile(Target(), bytes, error)) return false;
-        finished_ = true;
-        return true;
+        return !bytes.isEmpty() && Place(TargetName(), bytes, error) && Commit(error);
     }
 
+protected:
+    bool Writes(const QString& name) const override { return name == TargetName(); }
+
 private:
-    QString Target() const {
-        const QString name = options_.Name.isEmpty() ? QStringLiteral("render") : options_.Name;
-        return Path(name + QStringLiteral(".webp"));
+    QString TargetName() const {
+        return (options_.Name.isEmpty() ? QStringLiteral("render") : options_.Name) + QStringLiteral(".webp");
     }
     std::unique_ptr<TWebpAnimation> animation_;
 };

@@ -104,7 +104,6 @@ struct TOffscreenSurface::TData {
     QString Platform;
     TFboApi Fbo;
     GLuint Framebuffer = 0, Colour = 0;
-    std::vector<uint8_t> Rows; // the read-back, bottom row first
 };
 
 TOffscreenSurface::TOffscreenSurface() : d_(std::make_unique<TData>()) {}
@@ -189,13 +188,18 @@ void TOffscreenSurface::DoneCurrent() {
 
 void TOffscreenSurface::ReadRgba(uint8_t* rgba) {
     const size_t row = static_cast<size_t>(width_) * 4;
-    d_->Rows.resize(row * static_cast<size_t>(height_));
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, d_->Rows.data());
-    // OpenGL rows run bottom-up; frames are stored top row first.
-    for (int y = 0; y < height_; ++y)
-        std::memcpy(rgba + static_cast<size_t>(y) * row, d_->Rows.data() + static_cast<size_t>(height_ - 1 - y) * row,
-                    row);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    // OpenGL rows run bottom-up; frames are stored top row first. Turned in
+    // place: a big frame needs no second copy.
+    std::vector<uint8_t> swap(row);
+    for (int top = 0, bottom = height_ - 1; top < bottom; ++top, --bottom) {
+        uint8_t* a = rgba + static_cast<size_t>(top) * row;
+        uint8_t* b = rgba + static_cast<size_t>(bottom) * row;
+        std::memcpy(swap.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, swap.data(), row);
+    }
 }
 
 QString TOffscreenSurface::Platform() const { return d_->Platform; }

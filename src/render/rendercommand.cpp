@@ -8,14 +8,26 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <limits>
 
 namespace velkon {
 
 namespace {
 
-constexpr int MaxSide = 16384;
-
+// Reads a whole number within low..high; otherwise the problem: a text that is
+// no whole number at all, or one out of the range (named). notNumber: the
+// option's own text for the first.
+QString ReadOptionNumber(const QString& option, const QString& text, int64_t low, int64_t high, int64_t& value,
+                         const QString& notNumber) {
+    if (ReadWholeNumber(text, low, high, value)) return {};
+    static const QRegularExpression digits(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
+    if (!digits.match(text).hasMatch()) return notNumber;
+    return QCoreApplication::translate("TRenderCommand", "%1: a(z) \"%2\" kívül esik a(z) %3–%4 tartományon")
+        .arg(option, text)
+        .arg(low)
+        .arg(high);
+}
 
 } // namespace
 
@@ -23,7 +35,8 @@ QString TRenderCommand::Usage() {
     return QCoreApplication::translate(
         "TRenderCommand",
         "használat: velkon render PROJEKT.VKP MAPPA [--fps N] [--from MS] [--to MS] [--seed N]\n"
-        "                         [--touch RÉTEG@MS]... [--size SZxM] [--format png|webp] [--quality Q]");
+        "                         [--touch RÉTEG@MS]... [--size SZxM] [--format png|webp] [--quality Q]\n"
+        "                         [--overwrite]");
 }
 
 QString TRenderCommand::ParseArgs(const QStringList& args, TRenderCommandOptions& o) {
@@ -43,13 +56,21 @@ QString TRenderCommand::ParseArgs(const QStringList& args, TRenderCommandOptions
                 return QCoreApplication::translate("TRenderCommand", "--fps: a(z) \"%1\" nem 1 és 1000 közötti egész szám").arg(args[i]);
             o.Job.Fps = static_cast<int>(v);
         } else if (a == QLatin1String("--from") || a == QLatin1String("--to")) {
-            if (!ReadWholeNumber(args[++i], 0, maxTime, v))
-                return QCoreApplication::translate("TRenderCommand", "%1: a(z) \"%2\" nem ezredmásodpercben megadott idő").arg(a, args[i]);
+            ++i;
+            const QString problem = ReadOptionNumber(
+                a, args[i], 0, maxTime, v,
+                QCoreApplication::translate("TRenderCommand", "%1: a(z) \"%2\" nem ezredmásodpercben megadott idő").arg(a, args[i]));
+            if (!problem.isEmpty()) return problem;
             (a == QLatin1String("--from") ? o.Job.From : o.Job.To) = static_cast<int32_t>(v);
         } else if (a == QLatin1String("--seed")) {
-            if (!ReadWholeNumber(args[++i], 0, std::numeric_limits<uint32_t>::max(), v))
-                return QCoreApplication::translate("TRenderCommand", "--seed: a(z) \"%1\" nem egész szám").arg(args[i]);
+            ++i;
+            const QString problem =
+                ReadOptionNumber(a, args[i], 0, std::numeric_limits<uint32_t>::max(), v,
+                                 QCoreApplication::translate("TRenderCommand", "--seed: a(z) \"%1\" nem egész szám").arg(args[i]));
+            if (!problem.isEmpty()) return problem;
             o.Job.Seed = static_cast<uint32_t>(v);
+        } else if (a == QLatin1String("--overwrite")) {
+            o.Overwrite = true;
         } else if (a == QLatin1String("--touch")) {
             const QString t = args[++i];
             const int at = t.lastIndexOf(QLatin1Char('@'));
@@ -61,6 +82,11 @@ QString TRenderCommand::ParseArgs(const QStringList& args, TRenderCommandOptions
             int64_t w = 0, h = 0;
             if (wh.size() != 2 || !ReadWholeNumber(wh[0], 1, MaxSide, w) || !ReadWholeNumber(wh[1], 1, MaxSide, h))
                 return QCoreApplication::translate("TRenderCommand", "--size: a(z) \"%1\" nem SZxM alakú (oldalanként 1–%2 képpont)").arg(args[i]).arg(MaxSide);
+            if (w * h > MaxPixels)
+                return QCoreApplication::translate("TRenderCommand", "--size: a(z) \"%1\" %2 képpont; egy képkocka legfeljebb %3 képpontos lehet (például 8192x4096)")
+                    .arg(args[i])
+                    .arg(w * h)
+                    .arg(MaxPixels);
             o.Job.Width = static_cast<int>(w);
             o.Job.Height = static_cast<int>(h);
         } else if (a == QLatin1String("--format")) {
@@ -96,7 +122,8 @@ QString TRenderCommand::ParseArgs(const QStringList& args, TRenderCommandOptions
     return {};
 }
 
-int TRenderCommand::Main(const QStringList& args, const TLoader& loader, QTextStream& err, bool progress) {
+int TRenderCommand::Main(const QStringList& args, const TLoader& loader, QTextStream& err, bool progress,
+                         const std::atomic<bool>* stop) {
     TRenderCommandOptions options;
     const QString problem = ParseArgs(args, options);
     if (!problem.isEmpty()) {
@@ -111,6 +138,7 @@ int TRenderCommand::Main(const QStringList& args, const TLoader& loader, QTextSt
     TEditorState state(scene);
     ApplyResolution(state, scene.Resolution);
     TRenderJob job(state, options.Job);
+    job.StopRequest = stop;
     const QString missing = job.CheckNames();
     if (!missing.isEmpty()) {
         err << "velkon render: " << QCoreApplication::translate("TRenderCommand", "nincs ilyen réteg: %1").arg(missing) << "\n";
@@ -143,7 +171,25 @@ int TRenderCommand::Main(const QStringList& args, const TLoader& loader, QTextSt
     sinkOptions.Name = QFileInfo(options.ProjectPath).completeBaseName();
     sinkOptions.Fps = options.Job.Fps;
     sinkOptions.Quality = options.Quality;
+    sinkOptions.Frames = job.MaxFrames();
+    sinkOptions.Overwrite = options.Overwrite;
     const auto sink = TFrameSink::Create(sinkOptions);
+    if (!options.Overwrite) {
+        // The user's files are never replaced unasked: refused before anything is written.
+        const QStringList existing = sink->Existing();
+        if (!existing.isEmpty()) {
+            err << "velkon render: "
+                << QCoreApplication::translate("TRenderCommand",
+                                               "a(z) \"%1\" mappában már van %2 fájl, amelyet ez a futás írna (az első: %3); "
+                                               "a --overwrite kapcsolóval felülírhatók")
+                       .arg(options.OutDir)
+                       .arg(existing.size())
+                       .arg(existing.first())
+                << "\n";
+            err.flush();
+            return 1;
+        }
+    }
     QString error;
     const bool ok = job.Run(*sink, &error);
     if (progressShown) err << "\n";

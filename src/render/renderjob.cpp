@@ -38,6 +38,12 @@ TVirtualPlayOptions PlayOptions(const TRenderJobOptions& o) {
 
 } // namespace
 
+bool TRenderJob::Stopped(QString* error) const {
+    if (!Cancelled()) return false;
+    if (error) *error = QCoreApplication::translate("TRenderJob", "megszakítva");
+    return true;
+}
+
 TRenderJob::TRenderJob(TEditorState& state, const TRenderJobOptions& options) : state_(state), options_(options) {
     if (options_.Fps < 1) options_.Fps = 1;
     if (options_.From < 0) options_.From = 0;
@@ -62,10 +68,14 @@ int TRenderJob::Height() const { return options_.Height > 0 ? options_.Height : 
 
 int TRenderJob::MaxFrames() const {
     const int32_t to = options_.To >= 0 ? options_.To : std::max(options_.From, TRenderJobOptions::MaxDefaultTo);
+    return FrameCount(options_.From, to, options_.Fps);
+}
+
+int TRenderJob::FrameCount(int32_t from, int32_t to, int fps) {
     // Counted, not listed: a long span at a high rate is billions of frames.
-    const int64_t span = static_cast<int64_t>(to) - options_.From;
+    const int64_t span = static_cast<int64_t>(to) - from;
     if (span < 0) return 0;
-    const int fps = options_.Fps;
+    fps = std::max(fps, 1);
     auto at = [fps](int64_t k) { return static_cast<int64_t>(std::nearbyint(k * 1000.0 / fps)); };
     int64_t k = span * fps / 1000;
     while (at(k + 1) <= span) ++k;
@@ -74,8 +84,9 @@ int TRenderJob::MaxFrames() const {
 }
 
 bool TRenderJob::Run(TFrameSink& sink, QString* error) {
-    const bool ok = Run([&](const uint8_t* rgba, int w, int h, QString* e) { return sink.Add(rgba, w, h, e); }, error) &&
-                    sink.Finish(error);
+    const bool ok = sink.Check(error) &&
+                    Run([&](const uint8_t* rgba, int w, int h, QString* e) { return sink.Add(rgba, w, h, e); }, error) &&
+                    !Stopped(error) && sink.Finish(error);
     if (!ok) sink.Cancel();
     return ok;
 }
@@ -112,7 +123,7 @@ bool TRenderJob::Run(const TConsumeFrame& consume, QString* error) {
     for (int k = 0;; ++k) {
         const int32_t time = FrameTime(options_.From, k, options_.Fps);
         if (time > to) break;
-        if (cancelled_) return fail(QCoreApplication::translate("TRenderJob", "megszakítva"));
+        if (Stopped(error)) return false;
         play.AdvanceTo(time);
         // Without an end the render stops with the scene: the frame at the
         // stop is the last, and a frame past it is not drawn.

@@ -56,16 +56,21 @@ public:
     int Height() const;
     // How many frames at most (the exact count when To is given).
     int MaxFrames() const;
+    // How many frames a run from from to to (included) at fps has.
+    static int FrameCount(int32_t from, int32_t to, int fps);
 
-    // Plays and renders every frame into sink, then finishes it. On failure or
-    // cancel the sink is cancelled (nothing of the run stays) and *error says why.
+    // Checks the sink's output (TFrameSink::Check), plays and renders every
+    // frame into it, then finishes it. On failure or cancel the sink is
+    // cancelled (nothing of the run stays) and *error says why.
     bool Run(TFrameSink& sink, QString* error);
     // The same without a sink: consume gets every frame in order.
     bool Run(const TConsumeFrame& consume, QString* error);
 
     // Thread-safe: the run stops before its next frame.
     void Cancel() { cancelled_ = true; }
-    bool Cancelled() const { return cancelled_; }
+    bool Cancelled() const { return cancelled_ || (StopRequest && StopRequest->load()); }
+    // A flag set elsewhere (a signal handler) that cancels the run the same way.
+    const std::atomic<bool>* StopRequest = nullptr;
 
     // Frame k at time done, of about total frames (total is MaxFrames()).
     std::function<void(int frame, int32_t time, int total)> OnProgress;
@@ -82,6 +87,9 @@ private:
     TEditorState& state_;
     TRenderJobOptions options_;
     std::atomic<bool> cancelled_{false};
+
+    // True with *error set once the run is cancelled.
+    bool Stopped(QString* error) const;
 };
 
 } // namespace velkon

@@ -118,6 +118,94 @@ private slots:
         QVERIFY(bytes.contains("ANIM"));
     }
 
+    // Files of the user's with the names of the run: asked first (through the
+    // dialogs port); No writes nothing, Yes replaces them, but only when the
+    // run ends whole.
+    void theUsersFilesAreReplacedOnlyWhenTheUserSaysSo_data() {
+        QTest::addColumn<bool>("webp");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("cancelMidway");
+        QTest::newRow("png, no") << false << false << false;
+        QTest::newRow("png, yes") << false << true << false;
+        QTest::newRow("png, yes, cancelled") << false << true << true;
+        QTest::newRow("webp, no") << true << false << false;
+        QTest::newRow("webp, yes") << true << true << false;
+        QTest::newRow("webp, yes, cancelled") << true << true << true;
+    }
+    void theUsersFilesAreReplacedOnlyWhenTheUserSaysSo() {
+        QFETCH(bool, webp);
+        QFETCH(bool, yes);
+        QFETCH(bool, cancelMidway);
+        MovingLayer();
+        form_->Scene.ProjectFileName = QStringLiteral("ball.VKP");
+        // A folder of each row's own (the test's folder outlives the rows).
+        const QString out = dir_.filePath(QStringLiteral("mine%1%2%3").arg(webp).arg(yes).arg(cancelMidway));
+        QVERIFY(QDir().mkpath(out));
+        const QStringList users = webp ? QStringList{"ball.webp"} : QStringList{"frame_00000.png", "frame_00003.png"};
+        for (const QString& name : users) QVERIFY(test::WriteFile(QDir(out).filePath(name), "mine"));
+        QVERIFY(test::WriteFile(QDir(out).filePath("notes.txt"), "notes"));
+        auto untouched = [&] {
+            QStringList expected = users;
+            expected << "notes.txt";
+            expected.sort();
+            QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+            for (const QString& name : expected)
+                QCOMPARE(test::ReadFile(QDir(out).filePath(name)), QByteArray(name == "notes.txt" ? "notes" : "mine"));
+        };
+        auto dialog = Dialog();
+        dialog->ToEdit->setValue(cancelMidway ? 10000 : 300);
+        dialog->FpsEdit->setValue(cancelMidway ? 100 : 10);
+        dialog->FormatComboBox->setCurrentIndex(webp ? 1 : 0);
+        dialog->OutputEdit->setText(out);
+        dialogs_.YesNoAnswers = {yes};
+        QSignalSpy finished(dialog.get(), &TPreviewForm::Finished);
+        QTest::mouseClick(dialog->OkBitBtn, Qt::LeftButton);
+        QCOMPARE(dialogs_.Asked.size(), 1);
+        QVERIFY2(dialogs_.Asked.first().contains(users.first()), qPrintable(dialogs_.Asked.first()));
+        if (!yes) {
+            QVERIFY(!dialog->Rendering());
+            QCOMPARE(finished.size(), 0);
+            untouched();
+            return;
+        }
+        QVERIFY(dialog->Rendering());
+        if (cancelMidway) {
+            QTRY_VERIFY_WITH_TIMEOUT(dialog->ProgressBar->value() >= 5, 10000);
+            QTest::mouseClick(dialog->CancelBitBtn, Qt::LeftButton);
+            QCOMPARE(finished.size(), 1);
+            QCOMPARE(finished.first().first().toBool(), false);
+            untouched();
+            return;
+        }
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.first().first().toBool(), true);
+        if (webp) {
+            QVERIFY(test::ReadFile(QDir(out).filePath("ball.webp")).startsWith("RIFF"));
+        } else {
+            QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                     (QStringList{"frame_00000.png", "frame_00001.png", "frame_00002.png", "frame_00003.png", "notes.txt"}));
+            for (const QString& name : users) QVERIFY2(!QImage(QDir(out).filePath(name)).isNull(), qPrintable(name));
+        }
+        QCOMPARE(test::ReadFile(QDir(out).filePath("notes.txt")), QByteArray("notes"));
+    }
+
+    void theQuestionNamesTheFramesAsWideAsTheRunNeeds() {
+        // 100,001 frames: every name has six digits.
+        const QString out = dir_.filePath(QStringLiteral("long"));
+        QVERIFY(QDir().mkpath(out));
+        QVERIFY(test::WriteFile(QDir(out).filePath("frame_000000.png"), "mine"));
+        auto dialog = Dialog();
+        dialog->ToEdit->setValue(100000);
+        dialog->FpsEdit->setValue(1000);
+        dialog->OutputEdit->setText(out);
+        dialogs_.YesNoAnswers = {false};
+        QTest::mouseClick(dialog->OkBitBtn, Qt::LeftButton);
+        QCOMPARE(dialogs_.Asked.size(), 1);
+        QVERIFY2(dialogs_.Asked.first().contains("frame_000000.png"), qPrintable(dialogs_.Asked.first()));
+        QVERIFY(!dialog->Rendering());
+        QCOMPARE(test::ReadFile(QDir(out).filePath("frame_000000.png")), QByteArray("mine"));
+    }
+
     void theToolBarButtonOpensTheDialog() {
         QToolButton* button = form_->ToolBar->Scrubber->PreviewSpeedButton;
         QCOMPARE(button->text(), QStringLiteral("Előnézet"));

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <webp/decode.h>
 #include <webp/demux.h>
@@ -255,6 +256,187 @@ TEST(FrameWriter, WebpRefusesSidesItCannotHold) {
     QString error;
     EXPECT_FALSE(sink->Add(wide.data(), TWebpAnimation::MaxSide + 1, 1, &error));
     EXPECT_TRUE(error.contains("16384x1")) << error.toStdString();
+}
+
+TEST(FrameWriter, EveryPngNameOfARunIsAsWideAsItsLastFrameNeeds) {
+    struct TCase {
+        int64_t Frames;   // at most, as the run is told
+        const char* First;
+        const char* Last; // the name of frame Frames - 1
+    };
+    const std::vector<TCase> cases{
+        {0, "frame_00000.png", "frame_00000.png"}, // not known: 5 digits, as ever
+        {1, "frame_00000.png", "frame_00000.png"},
+        {100000, "frame_00000.png", "frame_99999.png"},
+        {100001, "frame_000000.png", "frame_100000.png"},
+        {1000001, "frame_0000000.png", "frame_1000000.png"},
+    };
+    for (const TCase& c : cases) {
+        const int digits = PngNameDigits(c.Frames);
+        EXPECT_EQ(PngFrameName(0, digits), c.First) << c.Frames;
+        EXPECT_EQ(PngFrameName(std::max<int64_t>(c.Frames - 1, 0), digits), c.Last) << c.Frames;
+        // The sink names its frames so.
+        QTemporaryDir dir;
+        TFrameSinkOptions o;
+        o.OutDir = dir.path();
+        o.Frames = c.Frames;
+        auto sink = TFrameSink::Create(o);
+        QString error;
+        for (int k = 0; k < 2; ++k) {
+            const auto f = Frame(2, 2, k);
+            ASSERT_TRUE(sink->Add(f.data(), 2, 2, &error)) << error.toStdString();
+        }
+        ASSERT_TRUE(sink->Finish(&error)) << error.toStdString();
+        EXPECT_EQ(Entries(dir.path()), (QStringList{PngFrameName(0, digits), PngFrameName(1, digits)})) << c.Frames;
+        EXPECT_EQ(Entries(dir.path()).first(), c.First) << c.Frames;
+    }
+}
+
+// The user's files beside the frames: two with frame names, one other.
+struct TUsersFiles {
+    QStringList Names;
+    explicit TUsersFiles(const QString& dir, const QStringList& names) : Names(names) {
+        for (const QString& name : names) WriteFile(QDir(dir).filePath(name), "mine: " + name.toUtf8());
+        WriteFile(QDir(dir).filePath("notes.txt"), "notes");
+    }
+    // Every file as the user left it, and nothing else there.
+    void ExpectUntouched(const QString& dir, const std::string& what) const {
+        QStringList expected = Names;
+        expected << "notes.txt";
+        expected.sort();
+        EXPECT_EQ(Entries(dir), expected) << what;
+        for (const QString& name : Names)
+            EXPECT_EQ(ReadFile(QDir(dir).filePath(name)), "mine: " + name.toUtf8()) << what << " " << name.toStdString();
+        EXPECT_EQ(ReadFile(QDir(dir).filePath("notes.txt")), "notes") << what;
+    }
+};
+
+TEST(FrameWriter, FilesOfTheUsersAreReplacedOnlyWhenAskedAndOnlyByAWholeRun) {
+    enum TEnd { Refused, FailedMidway, Cancelled, Dropped, Finished };
+    for (const TFrameFormat format : {TFrameFormat::Png, TFrameFormat::Webp})
+        for (const TEnd end : {Refused, FailedMidway, Cancelled, Dropped, Finished}) {
+            const std::string what = "format " + std::to_string(int(format)) + " end " + std::to_string(int(end));
+            QTemporaryDir dir;
+            const TUsersFiles users(dir.path(), format == TFrameFormat::Png
+                                                    ? QStringList{"frame_00000.png", "frame_00003.png"}
+                                                    : QStringList{"x.webp"});
+            TFrameSinkOptions o;
+            o.Format = format;
+            o.OutDir = dir.path();
+            o.Name = "x";
+            o.Frames = 5;
+            o.Overwrite = end != Refused;
+            auto sink = TFrameSink::Create(o);
+            EXPECT_EQ(sink->Existing(), users.Names) << what;
+            QString error;
+            if (end == Refused) {
+                EXPECT_FALSE(sink->Check(&error)) << what;
+                EXPECT_TRUE(error.contains(users.Names.first())) << what << ": " << error.toStdString();
+                const auto f = Frame(4, 4, 0);
+                error.clear();
+                EXPECT_FALSE(sink->Add(f.data(), 4, 4, &error)) << what;
+                EXPECT_TRUE(error.contains(users.Names.first())) << what << ": " << error.toStdString();
+                users.ExpectUntouched(dir.path(), what);
+                continue;
+            }
+            ASSERT_TRUE(sink->Check(&error)) << what << ": " << error.toStdString();
+            for (int k = 0; k < 5; ++k) {
+                const auto f = Frame(4, 4, k);
+                ASSERT_TRUE(sink->Add(f.data(), 4, 4, &error)) << what << ": " << error.toStdString();
+            }
+            // Until the run is whole the user's files are as they were.
+            for (const QString& name : users.Names)
+                EXPECT_EQ(ReadFile(dir.filePath(name)), "mine: " + name.toUtf8()) << what;
+            if (end == FailedMidway) {
+                const auto g = Frame(5, 4, 5);
+                EXPECT_FALSE(sink->Add(g.data(), 5, 4, &error)) << what;
+                sink->Cancel(); // as TRenderJob does on a failure
+            } else if (end == Cancelled) {
+                sink->Cancel();
+            } else if (end == Dropped) {
+                sink.reset();
+            } else {
+                ASSERT_TRUE(sink->Finish(&error)) << what << ": " << error.toStdString();
+            }
+            if (end != Finished) {
+                users.ExpectUntouched(dir.path(), what);
+                continue;
+            }
+            // Replaced with the run's frames, the other file kept, no temporary left.
+            if (format == TFrameFormat::Png) {
+                EXPECT_EQ(Entries(dir.path()).size(), 6) << what;
+                for (int k = 0; k < 5; ++k) {
+                    int w = 0, h = 0;
+                    EXPECT_EQ(ReadPng(dir.filePath(PngFrameName(k)), w, h), Frame(4, 4, k)) << what << " frame " << k;
+                }
+            } else {
+                EXPECT_EQ(Entries(dir.path()), (QStringList{"notes.txt", "x.webp"})) << what;
+                EXPECT_EQ(DecodeWebp(ReadFile(dir.filePath("x.webp"))).Frames, 5) << what;
+            }
+            EXPECT_EQ(ReadFile(dir.filePath("notes.txt")), "notes") << what;
+        }
+}
+
+TEST(FrameWriter, ALinkOrAFolderInAFramesPlaceStopsTheRunBeforeItWrites) {
+    for (const bool overwrite : {false, true})
+        for (const bool link : {false, true}) {
+            const std::string what = std::string(overwrite ? "overwrite" : "ask") + (link ? " link" : " folder");
+            QTemporaryDir dir;
+            const QString out = dir.filePath("out");
+            ASSERT_TRUE(QDir().mkpath(out));
+            WriteFile(dir.filePath("elsewhere.png"), "precious");
+            if (link)
+                ASSERT_TRUE(QFile::link(dir.filePath("elsewhere.png"), QDir(out).filePath(PngFrameName(2))));
+            else
+                ASSERT_TRUE(QDir().mkpath(QDir(out).filePath(PngFrameName(2))));
+            TFrameSinkOptions o;
+            o.OutDir = out;
+            o.Overwrite = overwrite;
+            auto sink = TFrameSink::Create(o);
+            QString error;
+            EXPECT_FALSE(sink->Check(&error)) << what;
+            EXPECT_TRUE(error.contains(PngFrameName(2))) << what << ": " << error.toStdString();
+            const auto f = Frame(4, 4, 0);
+            EXPECT_FALSE(sink->Add(f.data(), 4, 4, &error)) << what;
+            EXPECT_EQ(Entries(out), QStringList{PngFrameName(2)}) << what;
+            EXPECT_EQ(ReadFile(dir.filePath("elsewhere.png")), "precious") << what;
+        }
+}
+
+// A pid that surely belongs to no running process: one of a child that ended.
+qint64 DeadPid() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return child;
+}
+
+TEST(FrameWriter, TheNextRunRemovesTheTemporariesOfKilledRuns) {
+    const QString dead = QString::number(DeadPid());
+    const QString mine = QString::number(getpid());
+    for (const TFrameFormat format : {TFrameFormat::Png, TFrameFormat::Webp}) {
+        QTemporaryDir dir;
+        const QStringList stale{".frame_00000.png.vktmp." + dead + ".aB3xYz", ".velkon-render.vktmp." + dead + ".000000",
+                                ".x.webp.vktmp." + dead + ".Zz09aa"};
+        for (const QString& name : stale) WriteFile(dir.filePath(name), "half");
+        // A write of a living process, and a file of the user's of a like name, stay.
+        const QStringList kept{".x.webp.vktmp." + mine + ".aB3xYz", ".notes.vktmp"};
+        for (const QString& name : kept) WriteFile(dir.filePath(name), "keep");
+        TFrameSinkOptions o;
+        o.Format = format;
+        o.OutDir = dir.path();
+        o.Name = "x";
+        auto sink = TFrameSink::Create(o);
+        QString error;
+        const auto f = Frame(4, 4, 0);
+        ASSERT_TRUE(sink->Add(f.data(), 4, 4, &error)) << error.toStdString();
+        ASSERT_TRUE(sink->Finish(&error)) << error.toStdString();
+        QStringList expected = kept;
+        expected << (format == TFrameFormat::Png ? PngFrameName(0) : QStringLiteral("x.webp"));
+        expected.sort();
+        EXPECT_EQ(Entries(dir.path()), expected) << int(format);
+    }
 }
 
 } // namespace

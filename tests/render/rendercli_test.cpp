@@ -8,8 +8,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <webp/decode.h>
 #include <webp/demux.h>
 
@@ -205,6 +210,17 @@ TEST_F(RenderCli, ExitCodes) {
         {"unknown layer", {project, out, "--touch", "Nobody@100"}, 2, "no such layer: Nobody"},
         {"unknown option", {project, out, "--step", "5"}, 2, "unexpected argument"},
         {"missing project", {missing, out}, 1, "cannot read the project"},
+        {"seed no number", {project, out, "--seed", "abc"}, 2, "--seed: \"abc\" is not a whole number"},
+        {"seed too big", {project, out, "--seed", "99999999999"}, 2, "--seed: \"99999999999\" is out of range (0 to 4294967295)"},
+        {"seed negative", {project, out, "--seed", "-1"}, 2, "--seed: \"-1\" is out of range (0 to 4294967295)"},
+        {"seed past int64", {project, out, "--seed", "99999999999999999999999"}, 2, "is out of range (0 to 4294967295)"},
+        {"to too big", {project, out, "--to", "99999999999"}, 2, "--to: \"99999999999\" is out of range (0 to 2147483647)"},
+        {"from no number", {project, out, "--from", "1s"}, 2, "--from: \"1s\" is not a time in milliseconds"},
+        // A frame of at most 8192x4096 pixels keeps a run within about 2 GB, whatever the format.
+        {"size of the issue", {project, out, "--size", "16384x16384"}, 2, "a frame has at most 33554432 pixels"},
+        {"size of the issue, webp", {project, out, "--size", "16383x16383", "--format", "webp"}, 2, "a frame has at most 33554432 pixels"},
+        {"one pixel too many", {project, out, "--size", "8193x4096"}, 2, "a frame has at most 33554432 pixels"},
+        {"side too long", {project, out, "--size", "16385x1"}, 2, "1 to 16384 pixels a side"},
     };
     for (const TCase& c : cases) {
         const TResult r = Render(c.Args);
@@ -220,6 +236,22 @@ TEST_F(RenderCli, ExitCodes) {
     const TResult help = Velkon({"--help"});
     EXPECT_EQ(help.Code, 0);
     EXPECT_TRUE(help.Out.contains("velkon render PROJECT.VKP OUTDIR [--fps N]")) << help.Out.toStdString();
+    for (const char* says : {"[--overwrite]", "33554432 pixels a frame (8192x4096", "unless\n      --overwrite is given"})
+        EXPECT_TRUE(help.Out.contains(says)) << says << "\n" << help.Out.toStdString();
+}
+
+TEST_F(RenderCli, TheLargestFrameFitsInAbout2GB) {
+    // One frame of the most pixels allowed, in each format; the peak memory
+    // of the child is what the kernel counted for it.
+    for (const QStringList& format : {QStringList{}, QStringList{"--format", "webp"}}) {
+        const QString at = dir.filePath("big" + QString::number(format.size()));
+        const TResult r = Render(QStringList{project, at, "--to", "0", "--size", "8192x4096"} + format);
+        ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
+        QDir(at).removeRecursively();
+    }
+    struct rusage usage {};
+    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
+    EXPECT_LT(usage.ru_maxrss, 2L * 1024 * 1024) << "peak " << usage.ru_maxrss << " KiB";
 }
 
 TEST_F(RenderCli, AFailedRunLeavesNothingOfItself) {
@@ -241,6 +273,164 @@ TEST_F(RenderCli, AFailedRunLeavesNothingOfItself) {
     EXPECT_EQ(r.Code, 1) << r.Err.toStdString();
     EXPECT_TRUE(r.Err.contains(PngFrameName(2))) << r.Err.toStdString();
     EXPECT_EQ(Entries(blocked), QStringList{PngFrameName(2)});
+}
+
+// The user's files in OUTDIR: frame-named ones and one other.
+struct TUsersFiles {
+    QStringList Names;
+    TUsersFiles(const QString& dir, const QStringList& names) : Names(names) {
+        QDir().mkpath(dir);
+        for (const QString& name : names) WriteFile(QDir(dir).filePath(name), "mine: " + name.toUtf8());
+        WriteFile(QDir(dir).filePath("notes.txt"), "notes");
+    }
+    void ExpectUntouched(const QString& dir, const std::string& what) const {
+        QStringList expected = Names;
+        expected << "notes.txt";
+        expected.sort();
+        EXPECT_EQ(Entries(dir), expected) << what;
+        for (const QString& name : Names)
+            EXPECT_EQ(ReadFile(QDir(dir).filePath(name)), "mine: " + name.toUtf8()) << what << " " << name.toStdString();
+        EXPECT_EQ(ReadFile(QDir(dir).filePath("notes.txt")), "notes") << what;
+    }
+};
+
+TEST_F(RenderCli, FilesInOutdirAreReplacedOnlyWithOverwrite) {
+    struct TCase {
+        const char* What;
+        QStringList Users;  // the user's files in OUTDIR
+        QStringList Args;
+        int Code;
+        const char* Says;   // in the error output
+    };
+    const QStringList frames{PngFrameName(0), PngFrameName(3)};
+    const QStringList webp{"--format", "webp"};
+    const std::vector<TCase> cases{
+        {"png asked", frames, {}, 1, "already holds 2 file(s) this run would write (the first: frame_00000.png)"},
+        {"webp asked", {"Scene.webp"}, webp, 1, "(the first: Scene.webp)"},
+        {"png overwrite", frames, {"--overwrite"}, 0, ""},
+        {"webp overwrite", {"Scene.webp"}, webp + QStringList{"--overwrite"}, 0, ""},
+        // Frames past the fourth are no files of this run: they stay.
+        {"png other frames", {PngFrameName(4), "frame_0000.png", "frame_000000.png"}, {}, 0, ""},
+    };
+    for (const TCase& c : cases) {
+        QDir(out).removeRecursively();
+        const TUsersFiles users(out, c.Users);
+        const TResult r = Render(QStringList{project, out, "--fps", "30", "--to", "100"} + c.Args);
+        EXPECT_EQ(r.Code, c.Code) << c.What << "\n" << r.Err.toStdString();
+        EXPECT_TRUE(r.Err.contains(c.Says)) << c.What << "\n" << r.Err.toStdString();
+        if (c.Code != 0) {
+            users.ExpectUntouched(out, c.What);
+            continue;
+        }
+        // Frames 0..3 (0, 33, 67, 100 ms) or the animation, in place of the user's files.
+        const bool png = !c.Args.contains("webp");
+        QStringList expected = png ? QStringList{PngFrameName(0), PngFrameName(1), PngFrameName(2), PngFrameName(3)}
+                                   : QStringList{"Scene.webp"};
+        for (const QString& name : c.Users)
+            if (!expected.contains(name)) expected << name;
+        expected << "notes.txt";
+        expected.sort();
+        EXPECT_EQ(Entries(out), expected) << c.What;
+        if (png) {
+            for (int k = 0; k < 4; ++k) Frame(k);
+        } else {
+            EXPECT_TRUE(ReadFile(QDir(out).filePath("Scene.webp")).startsWith("RIFF")) << c.What;
+        }
+        EXPECT_EQ(ReadFile(QDir(out).filePath("notes.txt")), "notes") << c.What;
+    }
+}
+
+TEST_F(RenderCli, AFailedRunWithOverwriteLeavesTheUsersFilesAsTheyWere) {
+    // A folder in the third frame's place: refused before the first two are touched.
+    const TUsersFiles users(out, {PngFrameName(0), PngFrameName(3)});
+    ASSERT_TRUE(QDir().mkpath(QDir(out).filePath(PngFrameName(2))));
+    const TResult r = Render({project, out, "--overwrite"});
+    EXPECT_EQ(r.Code, 1) << r.Err.toStdString();
+    EXPECT_TRUE(r.Err.contains(PngFrameName(2))) << r.Err.toStdString();
+    QDir(out).rmdir(PngFrameName(2));
+    users.ExpectUntouched(out, "folder in the way");
+}
+
+TEST_F(RenderCli, FrameNamesAreAsWideAsTheLastFrameNeeds) {
+    // Which names a run would write shows in what it refuses: 100,000 frames
+    // have five digits, 100,001 six, every name of the run alike.
+    struct TCase {
+        const char* To;
+        const char* First;
+    };
+    const TUsersFiles users(out, {"frame_00000.png", "frame_000000.png"});
+    for (const TCase& c : {TCase{"99999", "frame_00000.png"}, TCase{"100000", "frame_000000.png"}}) {
+        const TResult r = Render({project, out, "--fps", "1000", "--to", c.To, "--size", "8x6"});
+        EXPECT_EQ(r.Code, 1) << c.To << "\n" << r.Err.toStdString();
+        EXPECT_TRUE(r.Err.contains(QString("file(s) this run would write (the first: %1)").arg(c.First)))
+            << c.To << "\n" << r.Err.toStdString();
+        EXPECT_TRUE(r.Err.contains("already holds 1 file(s)")) << c.To << "\n" << r.Err.toStdString();
+    }
+    users.ExpectUntouched(out, "refused");
+}
+
+TEST_F(RenderCli, SigintAndSigtermLeaveTheFolderAsItWas) {
+    struct TCase {
+        int Signal;
+        bool Webp;
+    };
+    for (const TCase& c : {TCase{SIGINT, false}, TCase{SIGTERM, false}, TCase{SIGINT, true}, TCase{SIGTERM, true}}) {
+        const std::string what = std::string(c.Signal == SIGINT ? "SIGINT" : "SIGTERM") + (c.Webp ? " webp" : " png");
+        QDir(out).removeRecursively();
+        // PNG frames go into the user's folder over two of the user's files;
+        // the WebP goes into a folder of its own.
+        std::unique_ptr<TUsersFiles> users;
+        if (!c.Webp) users = std::make_unique<TUsersFiles>(out, QStringList{PngFrameName(0), PngFrameName(3)});
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.insert("LANG", "en_US.UTF-8");
+        env.remove("LANGUAGE");
+        env.remove("LC_ALL");
+        p.setProcessEnvironment(env);
+        // 60,001 frames: far more than the test waits for.
+        QStringList args{"render", project, out, "--fps", "1000", "--to", "60000", "--size", "64x48", "--overwrite"};
+        if (c.Webp) args << "--format" << "webp";
+        p.start(QStringLiteral(VELKON_CLI), args);
+        ASSERT_TRUE(p.waitForStarted()) << what;
+        // Under way: frames written (PNG), or the folder made at the first frame (WebP).
+        const QString sign = c.Webp ? out : QDir(out).filePath(PngFrameName(5));
+        for (int i = 0; i < 600 && !QFileInfo::exists(sign) && p.state() == QProcess::Running; ++i) p.waitForFinished(50);
+        ASSERT_TRUE(QFileInfo::exists(sign)) << what << "\n" << p.readAllStandardError().toStdString();
+        ASSERT_EQ(::kill(static_cast<pid_t>(p.processId()), c.Signal), 0) << what;
+        ASSERT_TRUE(p.waitForFinished(60000)) << what;
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << what;
+        EXPECT_EQ(p.exitCode(), 1) << what;
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_TRUE(err.contains("velkon render: cancelled")) << what << "\n" << err.toStdString();
+        if (users)
+            users->ExpectUntouched(out, what);
+        else
+            EXPECT_FALSE(QFileInfo::exists(out)) << what << ": " << Entries(out).join(' ').toStdString();
+    }
+}
+
+TEST_F(RenderCli, TheNextRunRemovesWhatAKilledRunLeft) {
+    // A run killed (SIGKILL) while it replaced a file of the user's leaves its
+    // hidden temporary; the next run into the folder removes it.
+    const TUsersFiles users(out, {PngFrameName(0)});
+    QProcess p;
+    p.start(QStringLiteral(VELKON_CLI),
+            {"render", project, out, "--fps", "1000", "--to", "60000", "--size", "64x48", "--overwrite"});
+    ASSERT_TRUE(p.waitForStarted());
+    const QString sign = QDir(out).filePath(PngFrameName(3));
+    for (int i = 0; i < 600 && !QFileInfo::exists(sign) && p.state() == QProcess::Running; ++i) p.waitForFinished(50);
+    ASSERT_TRUE(QFileInfo::exists(sign));
+    p.kill();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QStringList hidden = QDir(out).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression("^\\."));
+    ASSERT_FALSE(hidden.isEmpty()) << "the killed run left no temporary";
+    EXPECT_EQ(ReadFile(QDir(out).filePath(PngFrameName(0))), "mine: " + PngFrameName(0).toUtf8());
+    // The next run (told to overwrite what the killed one left).
+    const TResult r = Render({project, out, "--to", "0", "--overwrite"});
+    ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
+    for (const QString& name : hidden) EXPECT_FALSE(QFileInfo::exists(QDir(out).filePath(name))) << name.toStdString();
+    EXPECT_TRUE(QDir(out).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression("^\\.")).isEmpty());
 }
 
 #endif

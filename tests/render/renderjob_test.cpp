@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -187,6 +188,30 @@ TEST_F(RenderJobTest, TheSceneCanBeRenderedAgainAfterARun) {
     EXPECT_EQ(frames[0], frames[1]);
     const size_t red = static_cast<size_t>((90 * 512 + 30) * 4);
     EXPECT_EQ(frames[1][red], 220) << "the picture is drawn the second time too";
+}
+
+TEST_F(RenderJobTest, AStopRequestEndsTheRunAsACancelDoes) {
+    // The flag a signal handler sets, seen before each frame and before the finish.
+    for (const int stopAt : {0, 2, 5}) {
+        TRenderJobOptions o;
+        o.Fps = 10;
+        o.To = 500; // frames 0..5
+        TRenderJob job(*state, o);
+        std::atomic<bool> stop{false};
+        job.StopRequest = &stop;
+        job.OnProgress = [&](int frame, int32_t, int) {
+            if (frame == stopAt) stop = true;
+        };
+        TFrameSinkOptions so;
+        so.Format = TFrameFormat::Webp;
+        so.OutDir = dir.filePath("stopped");
+        auto sink = TFrameSink::Create(so);
+        QString error;
+        EXPECT_FALSE(job.Run(*sink, &error)) << stopAt;
+        EXPECT_EQ(error, "megszakítva") << stopAt;
+        EXPECT_EQ(job.Frames, stopAt + 1);
+        EXPECT_FALSE(QDir(so.OutDir).exists()) << stopAt;
+    }
 }
 
 } // namespace
