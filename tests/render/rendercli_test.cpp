@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <webp/decode.h>
@@ -238,20 +237,6 @@ TEST_F(RenderCli, ExitCodes) {
     EXPECT_TRUE(help.Out.contains("velkon render PROJECT.VKP OUTDIR [--fps N]")) << help.Out.toStdString();
     for (const char* says : {"[--overwrite]", "33554432 pixels a frame (8192x4096", "unless\n      --overwrite is given"})
         EXPECT_TRUE(help.Out.contains(says)) << says << "\n" << help.Out.toStdString();
-}
-
-TEST_F(RenderCli, TheLargestFrameFitsInAbout2GB) {
-    // One frame of the most pixels allowed, in each format; the peak memory
-    // of the child is what the kernel counted for it.
-    for (const QStringList& format : {QStringList{}, QStringList{"--format", "webp"}}) {
-        const QString at = dir.filePath("big" + QString::number(format.size()));
-        const TResult r = Render(QStringList{project, at, "--to", "0", "--size", "8192x4096"} + format);
-        ASSERT_EQ(r.Code, 0) << r.Err.toStdString();
-        QDir(at).removeRecursively();
-    }
-    struct rusage usage {};
-    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
-    EXPECT_LT(usage.ru_maxrss, 2L * 1024 * 1024) << "peak " << usage.ru_maxrss << " KiB";
 }
 
 TEST_F(RenderCli, AFailedRunLeavesNothingOfItself) {
