@@ -784,6 +784,45 @@ Más rétegek %1 parancsa is törlődik, mert a törölt rétegre hivatkozik.</s
     </message>
 </context>
 <context>
+    <name>RecoveryQuestion</name>
+    <message>
+        <source>yyyy.MM.dd. HH:mm:ss</source>
+        <translation>yyyy-MM-dd HH:mm:ss</translation>
+    </message>
+    <message>
+        <source>Helyreállítás</source>
+        <translation>Recovery</translation>
+    </message>
+    <message>
+        <source>Egy korábbi futás nem mentett változásai megmaradtak. Egyszerre egy projekt állítható vissza; a megtartott másolatokat a következő indításkor újra felkínálja.</source>
+        <translation>Unsaved changes of an earlier run were kept. One project can be restored at a time; the copies kept are offered again at the next start.</translation>
+    </message>
+    <message>
+        <source>Megtartja</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Visszaállítja</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Elveti</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Mindet elveti</source>
+        <translation>Discard all</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source> – A projektfájl a másolat óta megváltozott (%1)</source>
+        <translation> – The project file changed after the copy (%1)</translation>
+    </message>
+</context>
+<context>
     <name>RecoveryStore</name>
     <message>
         <source>A mappa nem írható: %1</source>
@@ -2041,6 +2080,16 @@ to standard error, oldest first, one per line. Wrong usage exits with 2.
         <source>A jelenlegi projekt nincs mentve! Biztos kilép?</source>
         <translation>The current project is not saved! Quit anyway?</translation>
     </message>
+    <message>
+        <source>A projektfájl a másolat óta megváltozott (%1): %2
+A visszaállított változások felülírják. Biztos menti?</source>
+        <translation>The project file changed after the copy (%1): %2
+The restored changes will overwrite it. Save anyway?</translation>
+    </message>
+    <message>
+        <source>yyyy.MM.dd. HH:mm:ss</source>
+        <translation>yyyy-MM-dd HH:mm:ss</translation>
+    </message>
 </context>
 <context>
     <name>velkon::TErrorForm</name>
@@ -3196,21 +3245,6 @@ Replace them?</translation>
     <message>
         <source>Origó beállítása</source>
         <translation>Set origin</translation>
-    </message>
-</context>
-<context>
-    <name>velkon::TRecoveryDriver</name>
-    <message>
-        <source>A(z) %1 projekt nem mentett változásai megmaradtak (%2). Visszaállítja őket?</source>
-        <translation>The unsaved changes of the project %1 were kept (%2). Restore them?</translation>
-    </message>
-    <message>
-        <source>yyyy.MM.dd. HH:mm:ss</source>
-        <translation>yyyy-MM-dd HH:mm:ss</translation>
-    </message>
-    <message>
-        <source>Helyreállítás</source>
-        <translation>Recovery</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,6 @@
 #include "model/errorlog.h"
 #include "model/scene.h"
 #include "model/velkonerror.h"
-#include "project/recoverystore.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -22,6 +21,8 @@ TRecoveryKeeper::TRecoveryKeeper(TEditorState& state, TRecoveryStore& store, TEr
     // The project as it is now needs no copy; every change from here on does,
     // also one made before the first look.
     timing_.Removed(Mark());
+    baseFor_ = ProjectPath();
+    if (!baseFor_.isEmpty()) base_ = TFileStamp::Of(baseFor_);
 }
 
 TRecoveryKeeper::~TRecoveryKeeper() {
@@ -38,19 +39,53 @@ uint64_t TRecoveryKeeper::Mark() const {
     return state_.Undo.Changes() + valueChanges_ + savedFlips_;
 }
 
+QString TRecoveryKeeper::ProjectPath() const {
+    const TScene& scene = state_.Scene;
+    return scene.ProjectDir.isEmpty() ? QString() : QDir(scene.ProjectDir).filePath(scene.ProjectFileName);
+}
+
+bool TRecoveryKeeper::ShowsOther(bool dragging) const {
+    return dragging || state_.Scene.Playing || state_.KeyframePlaying || state_.Scrubbing;
+}
+
+void TRecoveryKeeper::NoteSaved() {
+    // A change that recorded no step still clears the saved flag.
+    if (lastSaved_ && !state_.Scene.Saved) ++savedFlips_;
+    lastSaved_ = state_.Scene.Saved;
+}
+
+void TRecoveryKeeper::SetAside() {
+    if (ShowsOther(false)) return; // what shows is no edited state: the one set aside stays
+    aside_.reset();
+    NoteSaved();
+    if (state_.Scene.Saved) return; // the file holds it: nothing to copy
+    try {
+        aside_ = Source();
+    } catch (const std::exception&) {
+        // A text that cannot be made: the copy waits as it did, and says so then.
+    }
+}
+
+void TRecoveryKeeper::SetBase(const TFileStamp& base) {
+    baseFor_ = ProjectPath();
+    base_ = base;
+}
+
 TRecoveryAction TRecoveryKeeper::Tick(int64_t nowMs, bool dragging) {
     lastNow_ = nowMs;
     Collect(nowMs, false);
     const TScene& scene = state_.Scene;
-    // A change that recorded no step still clears the saved flag.
-    if (lastSaved_ && !scene.Saved) ++savedFlips_;
-    lastSaved_ = scene.Saved;
+    NoteSaved();
+    const bool other = ShowsOther(dragging);
+    // Back to the edited state: the text set aside is no longer it.
+    if (!other) aside_.reset();
     TRecoveryMoment moment;
     moment.Now = nowMs;
     moment.Saved = scene.Saved;
-    // A scrubbed moment is no edited state: like playing, it waits.
-    moment.Busy = dragging || scene.Playing || state_.KeyframePlaying || state_.Scrubbing || writing_.valid();
-    moment.Mark = Mark();
+    // A scrubbed moment or a playing scene is no edited state: without the
+    // edited state set aside, the copy waits until it shows again.
+    moment.Busy = (other && !aside_) || writing_.valid();
+    moment.Mark = other && aside_ ? aside_->Mark : Mark();
     const TRecoveryAction action = timing_.Decide(moment);
     if (action == TRecoveryAction::Remove) {
         store_.Remove();
@@ -61,7 +96,7 @@ TRecoveryAction TRecoveryKeeper::Tick(int64_t nowMs, bool dragging) {
         } catch (const std::exception& e) {
             Failed(nowMs, e);
         }
-    } else if (!moment.Busy && (!warm_ || warmMark_ != moment.Mark)) {
+    } else if (!other && !moment.Busy && (!warm_ || warmMark_ != moment.Mark)) {
         try {
             const auto warm = [&] { warm_ = text_.Warm(scene, WarmBudget); };
             if (InStartState)
@@ -78,29 +113,40 @@ TRecoveryAction TRecoveryKeeper::Tick(int64_t nowMs, bool dragging) {
     return action;
 }
 
-void TRecoveryKeeper::StartWrite() {
+TRecoveryKeeper::TSource TRecoveryKeeper::Source() {
     const TScene& scene = state_.Scene;
-    TProjectTextParts parts;
-    const auto make = [&] { parts = text_.Parts(scene); };
+    TSource source;
+    source.Mark = Mark();
+    const auto make = [&] { source.Parts = text_.Parts(scene); };
     if (InStartState)
         InStartState(make);
     else
         make();
-    const QString path =
-        scene.ProjectDir.isEmpty() ? QString() : QDir(scene.ProjectDir).filePath(scene.ProjectFileName);
+    source.Path = ProjectPath();
     // Resources that are not beside the project yet (a save copies them there).
-    QHash<QString, QString> resources;
     const QString folder = scene.ProjectDir.isEmpty() ? QString() : QDir::cleanPath(scene.ProjectDir);
     for (const auto& [name, file] : scene.Files)
         if (!file->Path.isEmpty() && QFileInfo(file->Path).absolutePath() != folder)
-            resources.insert(file->Name, file->Path);
+            source.Resources.insert(file->Name, file->Path);
+    return source;
+}
+
+void TRecoveryKeeper::StartWrite() {
+    // While the layers show something else, the edited state set aside.
+    TSource source = aside_ ? *aside_ : Source();
+    // The project got another file (a save as, a pack) without a Forget:
+    // its editing began from that file as it is now.
+    if (source.Path != baseFor_) {
+        baseFor_ = source.Path;
+        base_ = source.Path.isEmpty() ? TFileStamp() : TFileStamp::Of(source.Path);
+    }
+    const TFileStamp base = source.Path.isEmpty() ? TFileStamp() : base_;
     const uint64_t token = store_.Token();
     const QDateTime time = QDateTime::currentDateTimeUtc();
     TRecoveryStore* store = &store_;
-    writing_ =
-        std::async(std::launch::async, [store, token, parts = std::move(parts), path, time, resources] {
-            return store->Write(token, parts.Join(), path, time, resources);
-        });
+    writing_ = std::async(std::launch::async, [store, token, source = std::move(source), time, base] {
+        return store->Write(token, source.Parts.Join(), source.Path, time, source.Resources, base);
+    });
 }
 
 void TRecoveryKeeper::Collect(int64_t nowMs, bool wait) {
@@ -131,6 +177,9 @@ void TRecoveryKeeper::Forget() {
     Collect(0, true);
     lastSaved_ = state_.Scene.Saved;
     timing_.Removed(Mark());
+    aside_.reset();
+    baseFor_ = ProjectPath();
+    base_ = baseFor_.isEmpty() ? TFileStamp() : TFileStamp::Of(baseFor_);
 }
 
 bool TRecoveryKeeper::WriteNow(int64_t nowMs) {

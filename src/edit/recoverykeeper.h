@@ -2,19 +2,21 @@
 
 #include "edit/recoverytiming.h"
 #include "project/projecttextcache.h"
+#include "project/recoverystore.h"
 
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <future>
+#include <optional>
 
 namespace velkon {
 
 class TEditorState;
 class TErrorLog;
-class TRecoveryStore;
 
 // Keeps the recovery copy of the project being edited: looks a few times a
 // second whether a copy is due (TRecoveryTiming), makes its text on the
@@ -22,6 +24,12 @@ class TRecoveryStore;
 // copy (TProjectTextCache), and has another thread join and write it, so the
 // editor does not wait for the disk. A copy that cannot be written gives
 // one log line, not one per try; editing goes on.
+//
+// The copy is always of the edited state. Playing, scrubbing and a held
+// mouse button show something else on the layers for as long as they last;
+// just before they begin, SetAside makes the text of the edited state, and
+// while they last the copies are written from that text, so an edit is in a
+// copy within the delay whatever the editor is doing.
 class TRecoveryKeeper {
 public:
     TRecoveryKeeper(TEditorState& state, TRecoveryStore& store, TErrorLog& log, int64_t delayMs = 5000);
@@ -36,8 +44,17 @@ public:
     // a project was opened does not write every layer at once.
     TRecoveryAction Tick(int64_t nowMs, bool dragging);
     // The project was saved or replaced (New, Open): the copy goes, and the
-    // project as it is now needs none.
+    // project as it is now needs none. The project file as it is now is what
+    // the next copies' editing began from.
     void Forget();
+    // The layers still show the edited state, and are about to show
+    // something else (a playback, the scrubber, a mouse button going down):
+    // its text is made now, for the copies written until the editor shows the
+    // edited state again. Nothing while they already show something else.
+    void SetAside();
+    // The project file as it was when the editing of the project on show
+    // began (a restored copy's, instead of the file as it is now).
+    void SetBase(const TFileStamp& base);
     // Writes the copy now and waits for it (a recovered project); true when written.
     bool WriteNow(int64_t nowMs);
     // Waits for a copy being written and takes in how it went.
@@ -52,6 +69,19 @@ public:
     static constexpr int WarmBudget = 64;
 
 private:
+    // What a copy is written from: the text parts, the project's path and
+    // the resources not beside it, at one mark.
+    struct TSource {
+        TProjectTextParts Parts;
+        QString Path;
+        QHash<QString, QString> Resources;
+        uint64_t Mark = 0;
+    };
+    TSource Source();
+    // Whether the layers show something else than the edited state.
+    bool ShowsOther(bool dragging) const;
+    QString ProjectPath() const;
+    void NoteSaved();
     uint64_t Mark() const;
     void StartWrite();
     // A finished write: its result into the timing, a failure into the log (once).
@@ -72,6 +102,9 @@ private:
     int64_t lastNow_ = 0;
     bool warm_ = false;     // the text of every layer is ready
     uint64_t warmMark_ = 0; // as it was at this mark
+    std::optional<TSource> aside_; // the edited state, while the layers show another
+    QString baseFor_;              // the project path base_ belongs to
+    TFileStamp base_;
 };
 
 } // namespace velkon

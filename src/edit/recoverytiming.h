@@ -9,7 +9,7 @@ namespace velkon {
 struct TRecoveryMoment {
     int64_t Now = 0;   // milliseconds of a steady clock
     bool Saved = true; // the project has no unsaved changes
-    bool Busy = false; // a drag is going on, or something plays
+    bool Busy = false; // no copy can be made now (the edited state is not at hand, or a copy is being written)
     uint64_t Mark = 0; // changes whenever the project may have changed
 };
 
@@ -19,8 +19,9 @@ enum class TRecoveryAction { Wait, Write, Remove };
 // once the user has paused (no change for a fifth of the delay), and at the
 // latest half the delay after the first change the copy does not hold yet,
 // so that a copy is written within the delay of any change even while the
-// user keeps working; never in the middle of a drag, never while something
-// plays, never while the last copy is still being written. A saved project
+// user keeps working; never while the edited state is not at hand (the
+// keeper sets it aside before a drag, a playback or the scrubber shows
+// something else), never while the last copy is still being written. A saved project
 // needs no copy: a copy there is removed.
 class TRecoveryTiming {
 public:

@@ -154,6 +154,7 @@ void TEditorDocument::PlayStopToggle(bool preview) {
     EndScrub();
     // The scene plays from the layers' start, not from a keyframe pose.
     if (State.KeyframeMode) EndKeyframeEditing();
+    if (!Scene.Playing) SetAsideEditedState();
     PlaybackEngine.Toggle(!preview);
     UpdateEnabledState();
     if (Scene.Playing) emit PlayStarted();
@@ -189,6 +190,7 @@ void TEditorDocument::KeyframePlayToggle() {
 void TEditorDocument::SetKeyframePlaying(bool on) {
     try {
         if (on) {
+            SetAsideEditedState();
             if (Keyframes.PlayStart(PlayerEngine)) emit PlayStarted();
         } else {
             Keyframes.PlayStop(PlayerEngine);
@@ -216,6 +218,7 @@ void TEditorDocument::ShowMoment(int32_t ms) {
     if (entering) {
         if (Scene.Playing) PlayStopToggle(false); // stops
         if (State.KeyframeMode) EndKeyframeEditing();
+        SetAsideEditedState();
     }
     if (!scrubber_.Seek(ms)) return;
     State.Scrubbing = true;
@@ -400,6 +403,7 @@ bool TEditorDocument::StartRecovery(int64_t delayMs) {
 }
 
 void TEditorDocument::RecoverProject(const TRecoveryCopy& copy) {
+    restored_ = std::make_unique<TRecoveryCopy>(copy);
     EndKeyframeEditing();
     SelectSingleLayer(nullptr);
     try {
@@ -417,10 +421,29 @@ void TEditorDocument::RecoverProject(const TRecoveryCopy& copy) {
 }
 
 void TEditorDocument::ForgetRecoveryCopy() {
+    restored_.reset();
     if (recovery_) recovery_->Forget();
 }
 
+void TEditorDocument::SetAsideEditedState() {
+    if (recovery_) recovery_->Keeper().SetAside();
+}
+
+bool TEditorDocument::MayWriteOverChangedFile() {
+    if (!restored_ || Scene.ProjectDir.isEmpty() || !Scene.Incomplete.isEmpty()) return true;
+    const QString path = QDir(Scene.ProjectDir).filePath(Scene.ProjectFileName);
+    if (path != restored_->ProjectPath) return true;
+    const std::optional<QDateTime> changed = restored_->ProjectChangedSince();
+    if (!changed) return true;
+    return Dialogs().AskYesNo(
+        tr("Mentés"),
+        tr("A projektfájl a másolat óta megváltozott (%1): %2\nA visszaállított változások felülírják. "
+           "Biztos menti?")
+            .arg(changed->toLocalTime().toString(tr("yyyy.MM.dd. HH:mm:ss")), QDir::toNativeSeparators(path)));
+}
+
 bool TEditorDocument::SaveProject(bool withDialog) {
+    if (!withDialog && !MayWriteOverChangedFile()) return false;
     bool written = false;
     SaveWithStartState([&] { written = SaveProjectCommand(Scene, Dialogs(), Log, withDialog); });
     if (written) {

@@ -76,6 +76,8 @@ public:
     // Null until StartRecovery.
     TRecoveryDriver* Recovery() const { return recovery_.get(); }
     // A left copy becomes the project: unsaved changes of its original file.
+    // Until it is saved, Ctrl+S asks before it writes over that file when
+    // the file changed since the copy's editing began.
     void RecoverProject(const TRecoveryCopy& copy);
 
     // The scene plays (a scrubbed moment is no playing: play, edits and saves end it).
@@ -197,8 +199,15 @@ signals:
 private:
     TScrubber scrubber_{Scene};
     std::unique_ptr<TRecoveryDriver> recovery_;
+    // The copy the project on show was restored from, until it is saved or replaced.
+    std::unique_ptr<TRecoveryCopy> restored_;
     // The project was saved, replaced or closed normally: its recovery copy goes.
     void ForgetRecoveryCopy();
+    // The layers are about to show something else than the edited state
+    // (a playback, the scrubber): the recovery copy's text of it comes first.
+    void SetAsideEditedState();
+    // Ctrl+S of a restored project over a file that changed since: asks first.
+    bool MayWriteOverChangedFile();
 
     // The saved flag is cleared by many core operations that know no
     // document; it is watched instead, a few times a second.

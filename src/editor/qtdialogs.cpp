@@ -1,5 +1,6 @@
 #include "editor/qtdialogs.h"
 
+#include "editor/listchoicedialog.h"
 #include "editor/uihelpers.h"
 
 #include <QColorDialog>
@@ -80,6 +81,10 @@ std::optional<uint32_t> TQtDialogs::ChooseColour(const QString& caption, uint32_
     const QColor c = QColorDialog::getColor(ToQColor(colour), parent_, caption);
     if (!c.isValid()) return std::nullopt;
     return ToBgr(c);
+}
+
+std::optional<std::vector<int>> TQtDialogs::ChooseForEach(const TListChoice& list) {
+    return TListChoiceDialog::Ask(list, parent_);
 }
 
 } // namespace velkon

@@ -23,6 +23,7 @@ public:
     std::optional<QString> ChooseFile(const TFileChoice& choice) override;
     std::optional<QStringList> ChooseFiles(const TFileChoice& choice) override;
     std::optional<uint32_t> ChooseColour(const QString& caption, uint32_t colour) override;
+    std::optional<std::vector<int>> ChooseForEach(const TListChoice& list) override;
 
     // A filter in the classic "description|pattern|description|pattern" form,
     // or a bare pattern, turned into Qt's "description (pattern);;..." form.

@@ -1,12 +1,13 @@
 #include "editor/recoverydriver.h"
 
+#include "edit/recoverylist.h"
 #include "editor/editordocument.h"
 #include "editor/velkonapplication.h"
 #include "model/dialogs.h"
 #include "project/projectcommands.h"
 
-#include <QFileInfo>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QMouseEvent>
 
 namespace velkon {
 
@@ -24,32 +25,42 @@ TRecoveryDriver::TRecoveryDriver(TEditorDocument& document, const QString& folde
         TVelkonApplication::Guard(this, [this] { keeper_.Tick(clock_.elapsed(), Dragging && Dragging()); });
     });
     timer_.start();
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
 }
 
 TRecoveryDriver::~TRecoveryDriver() = default;
 
-QString TRecoveryDriver::Question(const TRecoveryCopy& copy) {
-    const QString name = copy.ProjectPath.isEmpty() ? QString::fromLatin1(UntitledProjectName)
-                                                    : QFileInfo(copy.ProjectPath).fileName();
-    return tr("A(z) %1 projekt nem mentett változásai megmaradtak (%2). Visszaállítja őket?")
-        .arg(name, copy.Time.toLocalTime().toString(tr("yyyy.MM.dd. HH:mm:ss")));
+bool TRecoveryDriver::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        // The first button down: the layers still show the edited state.
+        if (press->buttons() == press->button()) {
+            try {
+                keeper_.SetAside();
+            } catch (...) {
+                // The copy then waits for the button to come up, as it always did.
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool TRecoveryDriver::AskAtStart() {
-    for (const TRecoveryCopy& copy : store_.LeftCopies()) {
-        if (!document_.Dialogs().AskYesNoYesDefault(tr("Helyreállítás"), Question(copy))) {
-            TRecoveryStore::Discard(copy);
-            continue;
-        }
-        // A copy that cannot be read whole stays for the next start (the error goes to the log).
-        document_.RecoverProject(copy);
-        // This editor's own copy of it first; only then does the old one go.
-        keeper_.WriteNow(clock_.elapsed());
+    const QList<TRecoveryCopy> copies = store_.LeftCopies();
+    if (copies.isEmpty()) return false;
+    const TRecoveryQuestion question(copies);
+    const TRecoveryQuestion::TPlan plan = question.Plan(document_.Dialogs().ChooseForEach(question.List()));
+    for (const TRecoveryCopy& copy : plan.Discard)
         TRecoveryStore::Discard(copy);
-        // One project is open at a time: the copies left after this one are asked for at the next start.
-        return true;
-    }
-    return false;
+    if (!plan.Restore) return false;
+    // A copy that cannot be read whole stays for the next start (the error goes to the log).
+    document_.RecoverProject(*plan.Restore);
+    // Its editing began from the file as the copy found it, not as it is now.
+    keeper_.SetBase(plan.Restore->Base);
+    // This editor's own copy of it first; only then does the old one go.
+    keeper_.WriteNow(clock_.elapsed());
+    TRecoveryStore::Discard(*plan.Restore);
+    return true;
 }
 
 void TRecoveryDriver::Forget() {

@@ -15,8 +15,9 @@ class TEditorDocument;
 
 // The editor's side of crash recovery: a few times a second it lets the
 // keeper look whether a copy of the project is due (a mouse button held down
-// is a drag); at start it offers the copies that editors which did not end
-// normally left behind. The document removes the copy on save, New, Open and
+// is a drag, whose copies are of the state before the button went down); at
+// start it offers the copies that editors which did not end normally left
+// behind, in one list. The document removes the copy on save, New, Open and
 // a normal end.
 class TRecoveryDriver : public QObject {
     Q_OBJECT
@@ -25,9 +26,10 @@ public:
     TRecoveryDriver(TEditorDocument& document, const QString& folder, int64_t delayMs = 5000);
     ~TRecoveryDriver() override;
 
-    // For each left copy, newest first: "Helyreállítás", Yes restores it as
-    // unsaved changes of its project (and asks no more), No discards it.
-    // Returns whether a copy was restored.
+    // One question about the left copies (TRecoveryQuestion): the ones the
+    // user discards go, the one restored becomes the project as unsaved
+    // changes of its file, the rest stay for the next start. Returns whether
+    // a copy was restored.
     bool AskAtStart();
     // The project was saved, replaced or closed normally: the copy goes.
     void Forget();
@@ -37,8 +39,9 @@ public:
     // Whether the user drags now; the mouse buttons unless a test says otherwise.
     std::function<bool()> Dragging;
 
-    // The question for one left copy.
-    static QString Question(const TRecoveryCopy& copy);
+protected:
+    // A mouse button going down while none was: the edited state is set aside first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TEditorDocument& document_;

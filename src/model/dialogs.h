@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace velkon {
 
@@ -17,6 +18,30 @@ struct TFileChoice {
     QString InitialDir;
     QString InitialName;
     bool Multiple = false; // several files may be chosen (ChooseFiles)
+};
+
+// A list whose every row gets one of a few choices, asked at once (the
+// recovery copies at start: restore, discard or keep each). Rows start with
+// Initial; one choice may be Single (at most one row has it), and AllChoice
+// is the choice the "all" button gives every row.
+struct TListChoice {
+    QString Caption;
+    QString Text;        // above the list
+    QStringList Choices; // the names of the choices; 0 is the one a row falls back to
+    QStringList Rows;    // one text a row, in the order shown
+    std::vector<int> Initial;
+    int Single = -1;    // a choice at most one row may have
+    int AllChoice = -1; // the choice AllButton gives every row (-1: no such button)
+    QString AllButton;
+
+    // The choices after rows (indexes) were given choice: a Single choice
+    // goes to the first of them only, and any other row that had it falls
+    // back to choice 0. Indexes outside the list are passed over.
+    std::vector<int> Give(std::vector<int> choices, const std::vector<int>& rows, int choice) const;
+    // Answers as a dialog would return them: one valid choice a row, a
+    // Single choice on one row at most (the first); anything else is the
+    // row's initial choice.
+    std::vector<int> Checked(const std::vector<int>& answer) const;
 };
 
 // The questions that core operations ask the user. The editor answers with
@@ -48,6 +73,12 @@ public:
     virtual std::optional<uint32_t> ChooseColour(const QString& caption, uint32_t colour) {
         (void)caption;
         (void)colour;
+        return std::nullopt;
+    }
+    // One choice for each row of a list; nullopt when cancelled (without a
+    // list dialog nothing is chosen).
+    virtual std::optional<std::vector<int>> ChooseForEach(const TListChoice& list) {
+        (void)list;
         return std::nullopt;
     }
 };

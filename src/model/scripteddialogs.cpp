@@ -62,4 +62,12 @@ std::optional<uint32_t> TScriptedDialogs::ChooseColour(const QString& caption, u
     return takeFront(ColourAnswers);
 }
 
+std::optional<std::vector<int>> TScriptedDialogs::ChooseForEach(const TListChoice& list) {
+    Asked << QStringLiteral("list:") + list.Caption + QLatin1Char('|') + list.Text;
+    Lists.push_back(list);
+    if (ListAnswers.empty())
+        return list.Initial;
+    return takeFront(ListAnswers);
+}
+
 } // namespace velkon

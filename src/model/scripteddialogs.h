@@ -20,13 +20,18 @@ public:
     std::deque<std::optional<QStringList>> FilesAnswers;
     // Answers of ChooseColour (0x00BBGGRR); while empty it is cancelled.
     std::deque<std::optional<uint32_t>> ColourAnswers;
+    // Answers of ChooseForEach; while empty it answers each row's initial
+    // choice (the dialog's OK as it opens).
+    std::deque<std::optional<std::vector<int>>> ListAnswers;
     bool DefaultYesNo = false;
 
     // What was asked, in order: "yesno:CAPTION|TEXT", "input:CAPTION|PROMPT|VALUE",
-    // "message:TEXT", "warning:TEXT", "file:TITLE|FILTER", "colour:CAPTION".
+    // "message:TEXT", "warning:TEXT", "file:TITLE|FILTER", "colour:CAPTION",
+    // "list:CAPTION|TEXT" (the rows are in Lists).
     QStringList Asked;
     QStringList Messages;
     std::vector<TFileChoice> FileChoices;
+    std::vector<TListChoice> Lists;
 
     bool AskYesNo(const QString& caption, const QString& text) override;
     std::optional<QString> InputText(const QString& caption, const QString& prompt,
@@ -37,6 +42,7 @@ public:
     std::optional<QString> ChooseFile(const TFileChoice& choice) override;
     std::optional<QStringList> ChooseFiles(const TFileChoice& choice) override;
     std::optional<uint32_t> ChooseColour(const QString& caption, uint32_t colour) override;
+    std::optional<std::vector<int>> ChooseForEach(const TListChoice& list) override;
 };
 
 } // namespace velkon

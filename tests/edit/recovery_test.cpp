@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -194,6 +196,113 @@ TEST_F(RecoveryKeeper, WaitsWhileScrubbingAndCopiesTheEditedStateAfter) {
     EXPECT_EQ(keeper.Tick(6100, false), A::Write);
     keeper.Finish();
     EXPECT_EQ(CopiedLeft(folder), 30);
+}
+
+// Playing, scrubbing, a keyframe playing and a held mouse button show
+// something else than the edited state for as long as they last: the copy is
+// still written within the delay, of the edited state set aside just before
+// they began (for a drag, the state before it), never of what shows.
+TEST_F(RecoveryKeeper, ACopyComesWhateverTheEditorShowsAndHoldsTheEditedState) {
+    struct TCase {
+        const char* What;
+        std::function<void()> Begin; // the layers start showing something else
+        std::function<void()> End;
+        bool Dragging;
+    };
+    std::unique_ptr<TScrubber> scrubber;
+    const TCase cases[] = {
+        {"playing", [&] { Scene.Playing = true; Scene.Layers.At(0)->Left = 900; },
+         [&] { Scene.Playing = false; Scene.Layers.At(0)->Left = 30; }, false},
+        {"a keyframe playing", [&] { State.KeyframePlaying = true; Scene.Layers.At(0)->Left = 901; },
+         [&] { State.KeyframePlaying = false; Scene.Layers.At(0)->Left = 30; }, false},
+        {"scrubbing",
+         [&] {
+             scrubber = std::make_unique<TScrubber>(Scene);
+             ASSERT_TRUE(scrubber->Seek(500));
+             State.Scrubbing = true;
+             ASSERT_NE(Scene.Layers.At(0)->Left, 30);
+         },
+         [&] {
+             scrubber->Leave();
+             State.Scrubbing = false;
+         },
+         false},
+        {"a held drag", [&] { Scene.Layers.At(0)->Left = 444; State.LayerValuesChanged.Emit(); },
+         [] {}, true},
+    };
+    Scene.Layers.At(0)->Base.Track[0].Add(CommandName(cmdMoveTo),
+                                          std::make_unique<TCommandItem>(cmdMoveTo, "400", "20", "1"));
+    int n = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const QString folder = Dir.filePath(QStringLiteral("recovery%1").arg(n++));
+        TRecoveryStore store(folder);
+        TRecoveryKeeper keeper(State, store, Log, 5000);
+        EXPECT_EQ(keeper.Tick(0, false), A::Wait);
+        Move(30);
+        keeper.SetAside();
+        c.Begin();
+        // The edit a moment before it began is in a copy within the delay, while it lasts.
+        int64_t now = 100;
+        bool written = false;
+        for (; now <= 5000 && !written; now += 250) {
+            written = keeper.Tick(now, c.Dragging) == A::Write;
+            keeper.Finish();
+        }
+        EXPECT_TRUE(written) << "no copy while it lasted";
+        EXPECT_EQ(CopiedLeft(folder), 30) << "the copy is not of the edited state";
+        // Asked again while the scene plays or is scrubbed, the edited state
+        // is still the one set aside (a drag asks only as its button goes down).
+        if (!c.Dragging) keeper.SetAside();
+        for (; now <= 12000; now += 250)
+            EXPECT_NE(keeper.Tick(now, c.Dragging), A::Write) << "nothing changed, and still a copy";
+        c.End();
+        // Over: the drag's result is copied next, the rest changed nothing.
+        bool again = false;
+        for (now = 12250; now <= 20000; now += 250) {
+            again = again || keeper.Tick(now, false) == A::Write;
+            keeper.Finish();
+        }
+        EXPECT_EQ(again, c.Dragging);
+        EXPECT_EQ(CopiedLeft(folder), c.Dragging ? 444 : 30);
+        EXPECT_TRUE(Log.Lines().isEmpty()) << Log.Lines().join('\n').toStdString();
+        Scene.Layers.At(0)->Left = 10;
+        Scene.Saved = true;
+        keeper.Tick(20250, false);
+        keeper.Finish();
+    }
+}
+
+// A copy records the project file its editing began from (the open or the
+// last save), also when the file is written by someone else afterwards, so
+// that the copy can tell at the next start that the file changed since.
+TEST_F(RecoveryKeeper, ACopyRecordsTheFileItsEditingBeganFrom) {
+    const QString folder = Dir.filePath(QStringLiteral("recovery"));
+    const QString project = Dir.filePath(QStringLiteral("demo.VKP"));
+    {
+        TRecoveryStore store(folder);
+        TRecoveryKeeper keeper(State, store, Log, 5000);
+        keeper.Tick(0, false);
+        Move(30);
+        EXPECT_EQ(keeper.Tick(100, false), A::Wait);
+        EXPECT_EQ(keeper.Tick(1200, false), A::Write);
+        keeper.Finish();
+        // Someone else saves the project (another size), then the editing goes on.
+        TScene other;
+        ASSERT_TRUE(test::AddLayer(other, Dir.path(), test::TLayerSpec().Named("Other").At(999, 20)));
+        ASSERT_TRUE(test::AddLayer(other, Dir.path(), test::TLayerSpec().Named("More").At(1, 2)));
+        WriteProject(other, project);
+        Move(31);
+        EXPECT_EQ(keeper.Tick(1300, false), A::Wait);
+        EXPECT_EQ(keeper.Tick(2400, false), A::Write);
+        keeper.Finish();
+    } // the editor is gone, its copy is left
+    TRecoveryStore after(folder);
+    const QList<TRecoveryCopy> copies = after.LeftCopies();
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(copies[0].ProjectPath, project);
+    EXPECT_TRUE(copies[0].Base.Known);
+    EXPECT_TRUE(copies[0].ProjectChangedSince().has_value()) << "the newer save went unnoticed";
 }
 
 // The keeper's first look may come after the first edit: that edit is owed a copy too.

@@ -15,11 +15,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
+#include <functional>
+#include <future>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
 
 using namespace velkon;
 using velkon::test::ReadFile;
@@ -63,7 +72,45 @@ protected:
         bytes = QByteArray::number(pid) + bytes.mid(bytes.indexOf('\n'));
         ASSERT_TRUE(WriteFile(lockPath, bytes));
     }
+
+    // The copy of an editor that is gone (its lock let go); returns its id.
+    QString LeaveCopy(int left, const QString& project, const QDateTime& time, const TFileStamp& base = {}) {
+        TRecoveryStore gone(Folder);
+        EXPECT_TRUE(gone.Write(gone.Token(), Text(left), project, time, {}, base));
+        return gone.Id();
+    }
+
+    // A side file and a text written by hand, under any id.
+    void WriteCopyFiles(const QString& id, const QString& project, const QDateTime& time) {
+        QJsonObject info;
+        info.insert(QStringLiteral("format"), QStringLiteral("VelkonRecovery 1"));
+        info.insert(QStringLiteral("project"), project);
+        info.insert(QStringLiteral("time"), time.toString(Qt::ISODateWithMs));
+        info.insert(QStringLiteral("copy"), id + QStringLiteral(".1.VKP"));
+        info.insert(QStringLiteral("resources"), QJsonObject());
+        ASSERT_TRUE(QDir().mkpath(Folder));
+        ASSERT_TRUE(WriteFile(Folder + QLatin1Char('/') + id + QStringLiteral(".info"), QJsonDocument(info).toJson()));
+        ASSERT_TRUE(WriteFile(Folder + QLatin1Char('/') + id + QStringLiteral(".1.VKP"), Text(5)));
+    }
+
+    // Runs f on another thread; false when it did not end within 5 s. A
+    // read held up by a FIFO is then let go by a writer, so that the test
+    // fails instead of hanging.
+    static bool EndsWithoutWaiting(const std::function<void()>& f, const QStringList& fifos) {
+        auto done = std::async(std::launch::async, f);
+        if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return true;
+        while (done.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+            for (const QString& fifo : fifos) {
+                const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) ::close(fd);
+            }
+        return false;
+    }
 };
+
+QDateTime At(const char* iso) {
+    return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODateWithMs);
+}
 
 // A live editor's copy is never another's to recover; once its editor is
 // gone (lock released or stale) it is listed, reads back, and is discarded.
@@ -216,6 +263,189 @@ TEST_F(RecoveryStore, ACopyReadsBackAsUnsavedChangesOfItsProject) {
     EXPECT_EQ(back.Layers.At(1)->FileItem->Path, box->FileItem->Path);
     // Reading never touched the project itself.
     EXPECT_EQ(ReadFile(projectDir + QStringLiteral("/demo.VKP")), saved);
+}
+
+// An id is what an editor makes (32 hexadecimal digits): a side file under
+// any other name is no copy, and a discard never takes an id for a pattern
+// that would match the copies of other editors.
+TEST_F(RecoveryStore, IdsAreNeverPatterns) {
+    const QDateTime time = At("2026-12-11T10:00:00.000Z");
+    const QString left = LeaveCopy(1, QStringLiteral("/p/a.VKP"), time);
+    TRecoveryStore live(Folder);
+    ASSERT_TRUE(live.Write(live.Token(), Text(2), QStringLiteral("/p/b.VKP"), time));
+    const QStringList before = Files();
+    const char* const ids[] = {"*", "?", "*.*", "[0-9a-f]*", "..", "ABCDEF0123456789ABCDEF0123456789",
+                               "0123456789abcdef0123456789abcdeg", "0123"};
+    for (const char* raw : ids) {
+        const QString id = QString::fromLatin1(raw);
+        SCOPED_TRACE(raw);
+        if (id != QStringLiteral("..")) WriteCopyFiles(id, QStringLiteral("/p/c.VKP"), time);
+        QStringList listed;
+        for (const TRecoveryCopy& copy : live.LeftCopies())
+            listed << copy.Id;
+        EXPECT_EQ(listed, QStringList{left});
+        TRecoveryCopy copy;
+        copy.Id = id;
+        copy.File = Folder + QLatin1Char('/') + id + QStringLiteral(".1.VKP");
+        EXPECT_FALSE(TRecoveryStore::Discard(copy));
+        for (const QString& name : before)
+            EXPECT_TRUE(QFileInfo::exists(Folder + QLatin1Char('/') + name)) << name.toStdString() << " went";
+        if (id != QStringLiteral("..")) {
+            QFile::remove(Folder + QLatin1Char('/') + id + QStringLiteral(".info"));
+            QFile::remove(Folder + QLatin1Char('/') + id + QStringLiteral(".1.VKP"));
+        }
+    }
+    // A real left copy goes with its own files only.
+    const QList<TRecoveryCopy> copies = live.LeftCopies();
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_TRUE(TRecoveryStore::Discard(copies[0]));
+    EXPECT_TRUE(live.HasCopy());
+    for (const QString& name : before)
+        EXPECT_EQ(QFileInfo::exists(Folder + QLatin1Char('/') + name), !name.startsWith(left)) << name.toStdString();
+}
+
+// Nothing in the folder holds up the start: a side file, a lock or a text
+// that is a FIFO, or a link to one, is passed over (the copy is no copy),
+// and the other copies are still listed.
+TEST_F(RecoveryStore, NothingButARegularFileIsOpenedAndNothingWaits) {
+    const QDateTime time = At("2026-12-11T10:00:00.000Z");
+    struct TCase {
+        const char* What;
+        const char* Fifo;  // the file of the bad copy made a FIFO (".info", ".lock", ".1.VKP")
+        bool Link;         // a link to a FIFO elsewhere instead
+    };
+    const TCase cases[] = {
+        {"the side file a FIFO", ".info", false},
+        {"the side file a link to a FIFO", ".info", true},
+        {"the lock a FIFO", ".lock", false},
+        {"the lock a link to a FIFO", ".lock", true},
+        {"the text a link to a FIFO", ".1.VKP", true},
+        {"the text a FIFO", ".1.VKP", false},
+    };
+    const QString good = LeaveCopy(1, QStringLiteral("/p/a.VKP"), time);
+    const QString bad = QStringLiteral("0123456789abcdef0123456789abcdef");
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        WriteCopyFiles(bad, QStringLiteral("/p/b.VKP"), time.addSecs(60));
+        const QString place = Folder + QLatin1Char('/') + bad + QString::fromLatin1(c.Fifo);
+        QFile::remove(place);
+        const QString fifo = c.Link ? Dir.filePath(QStringLiteral("fifo")) : place;
+        QFile::remove(fifo);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (c.Link) {
+            ASSERT_TRUE(QFile::link(fifo, place));
+        }
+        QList<TRecoveryCopy> copies;
+        EXPECT_TRUE(EndsWithoutWaiting(
+            [&] {
+                TRecoveryStore store(Folder);
+                copies = store.LeftCopies();
+            },
+            {fifo}))
+            << "the list waited on a FIFO";
+        QStringList listed;
+        for (const TRecoveryCopy& copy : copies)
+            listed << copy.Id;
+        EXPECT_EQ(listed, QStringList{good});
+        for (const char* suffix : {".info", ".lock", ".1.VKP"})
+            QFile::remove(Folder + QLatin1Char('/') + bad + QString::fromLatin1(suffix));
+        QFile::remove(fifo);
+    }
+}
+
+// A side file may name any path as its project. Only a path where the editor
+// could have kept a project (absolute, a .VKP, a regular file or nothing,
+// no link) is the copy's project; with any other the copy comes back as an
+// untitled project, so that nothing is ever saved over that path.
+TEST_F(RecoveryStore, AProjectPathTheEditorCouldNotHaveWrittenComesBackUntitled) {
+    const QString base = Dir.filePath(QStringLiteral("place"));
+    ASSERT_TRUE(QDir().mkpath(base + QStringLiteral("/victim")));
+    ASSERT_TRUE(QDir().mkpath(base + QStringLiteral("/folder.VKP")));
+    ASSERT_TRUE(WriteFile(base + QStringLiteral("/victim/important.txt"), "keep"));
+    ASSERT_TRUE(WriteFile(base + QStringLiteral("/demo.VKP"), Text(1)));
+    ASSERT_TRUE(WriteFile(base + QStringLiteral("/lower.vkp"), Text(1)));
+    ASSERT_TRUE(QFile::link(base + QStringLiteral("/victim/important.txt"), base + QStringLiteral("/link.VKP")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(base + QStringLiteral("/fifo.VKP")).constData(), 0600), 0);
+    struct TCase {
+        QString Path;
+        bool Kept;
+    };
+    const TCase cases[] = {
+        {base + QStringLiteral("/victim/important.txt"), false},
+        {base + QStringLiteral("/folder.VKP"), false},
+        {base + QStringLiteral("/fifo.VKP"), false},
+        {base + QStringLiteral("/link.VKP"), false},
+        {QStringLiteral("relative/demo.VKP"), false},
+        {base + QStringLiteral("/victim/../demo.VKP"), false},
+        {base + QStringLiteral("/.VKP"), false},
+        {base + QStringLiteral("/demo.VKP"), true},
+        {base + QStringLiteral("/lower.vkp"), true},
+        {base + QStringLiteral("/gone.VKP"), true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Path.toStdString());
+        EXPECT_EQ(IsProjectPathForCopy(c.Path), c.Kept);
+        LeaveCopy(7, c.Path, At("2026-12-11T10:00:00.000Z"));
+        TRecoveryStore now(Folder);
+        const QList<TRecoveryCopy> copies = now.LeftCopies();
+        ASSERT_EQ(copies.size(), 1);
+        EXPECT_EQ(copies[0].ProjectPath, c.Kept ? c.Path : QString());
+        // Also a copy whose path was never checked reads back untitled.
+        TRecoveryCopy unchecked = copies[0];
+        unchecked.ProjectPath = c.Path;
+        TScene back;
+        TErrorLog log;
+        TRecoveryStore::Read(back, unchecked, log);
+        EXPECT_EQ(back.ProjectFileName, c.Kept ? QFileInfo(c.Path).fileName() : QStringLiteral("Untitled.VKP"));
+        EXPECT_EQ(back.ProjectDir.isEmpty(), !c.Kept);
+        EXPECT_FALSE(back.Saved);
+        EXPECT_TRUE(TRecoveryStore::Discard(copies[0]));
+    }
+    EXPECT_EQ(ReadFile(base + QStringLiteral("/victim/important.txt")), QByteArray("keep"));
+}
+
+// The side file records the project file as the copy's editing began; the
+// copy then tells when the file on disk is another one.
+TEST_F(RecoveryStore, ACopyTellsWhenItsProjectFileChangedSince) {
+    const QString project = Dir.filePath(QStringLiteral("demo.VKP"));
+    const QDateTime copyTime = QDateTime::currentDateTimeUtc();
+    const auto setTime = [&](const QDateTime& when) {
+        struct utimbuf times;
+        times.actime = times.modtime = static_cast<time_t>(when.toSecsSinceEpoch());
+        ASSERT_EQ(::utime(QFile::encodeName(project).constData(), &times), 0);
+    };
+    const QDateTime old = copyTime.addSecs(-3600);
+    struct TCase {
+        const char* What;
+        bool Stamped; // the side file has the stamp (an older editor's has none)
+        std::function<void()> After;
+        bool Changed;
+    };
+    const TCase cases[] = {
+        {"nothing happened", true, [] {}, false},
+        {"saved since, another size", true, [&] { ASSERT_TRUE(WriteFile(project, Text(999))); setTime(old); }, true},
+        {"saved since, the same size", true, [&] { ASSERT_TRUE(WriteFile(project, Text(2))); setTime(old.addSecs(60)); }, true},
+        {"removed since", true, [&] { QFile::remove(project); }, false},
+        {"no stamp, file older than the copy", false, [] {}, false},
+        {"no stamp, file written after the copy", false, [&] { setTime(copyTime.addSecs(60)); }, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        ASSERT_TRUE(WriteFile(project, Text(1)));
+        setTime(old);
+        LeaveCopy(3, project, copyTime, c.Stamped ? TFileStamp::Of(project) : TFileStamp());
+        c.After();
+        TRecoveryStore now(Folder);
+        const QList<TRecoveryCopy> copies = now.LeftCopies();
+        ASSERT_EQ(copies.size(), 1);
+        EXPECT_EQ(copies[0].Base.Known, c.Stamped);
+        const std::optional<QDateTime> changed = copies[0].ProjectChangedSince();
+        EXPECT_EQ(changed.has_value(), c.Changed);
+        if (changed) {
+            EXPECT_EQ(*changed, QFileInfo(project).lastModified().toUTC());
+        }
+        EXPECT_TRUE(TRecoveryStore::Discard(copies[0]));
+    }
 }
 
 // ---- The project text in parts ----

@@ -3,7 +3,9 @@
 //   velkon_recovery_loop RECOVERY_FOLDER PROJECT.VKP DELAY_MS
 // Edit N moves the first layer to Left=N and prints "edit N" once it is made.
 // Edits come in bursts with pauses between, so that copies are written both
-// after a pause and, overdue, in the middle of a burst.
+// after a pause and, overdue, in the middle of a burst. Some pauses play the
+// scene as the editor does: the edited state set aside, the layer moved to
+// a negative Left no edit gives, put back when the play stops.
 #include "edit/editorstate.h"
 #include "edit/recoverykeeper.h"
 #include "edit/undobuffer.h"
@@ -59,6 +61,18 @@ int main(int argc, char** argv) {
         while (clock.elapsed() < until) {
             keeper.Tick(clock.elapsed(), false);
             QThread::msleep(10);
+        }
+        if (std::uniform_int_distribution<int>(0, 2)(random) == 0) {
+            keeper.SetAside();
+            scene.Playing = true;
+            const qint64 stop = clock.elapsed() + std::uniform_int_distribution<int>(0, 1500)(random);
+            for (int tick = 1; clock.elapsed() < stop; ++tick) {
+                scene.Layers.At(0)->Left = -tick;
+                keeper.Tick(clock.elapsed(), false);
+                QThread::msleep(10);
+            }
+            scene.Layers.At(0)->Left = static_cast<double>(edit - 1);
+            scene.Playing = false;
         }
         if (!log.Lines().isEmpty()) {
             std::fprintf(stderr, "%s\n", log.Lines().first().toLocal8Bit().constData());
