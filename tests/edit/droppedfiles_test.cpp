@@ -45,12 +45,6 @@ struct TDropFixture {
     }
 };
 
-std::vector<TDroppedItem> Local(const QStringList& paths) {
-    std::vector<TDroppedItem> items;
-    for (const QString& p : paths)
-        items.push_back({p, true});
-    return items;
-}
 
 } // namespace
 
@@ -103,7 +97,7 @@ TEST(PlanDrop, ProjectsAloneResourcesOnTheirTargetsTheRestRefused) {
         QStringList Pictures, Sounds, Particles, Refusals;
     } cases[] = {
         {"a project on the window",
-         Local({"/p/demo.VKP"}),
+         test::LocalDrops({"/p/demo.VKP"}),
          TDropTarget::window,
          "/p/demo.VKP",
          {},
@@ -111,7 +105,7 @@ TEST(PlanDrop, ProjectsAloneResourcesOnTheirTargetsTheRestRefused) {
          {},
          {}},
         {"a project on the canvas",
-         Local({"/p/demo.vkp"}),
+         test::LocalDrops({"/p/demo.vkp"}),
          TDropTarget::canvas,
          "/p/demo.vkp",
          {},
@@ -119,14 +113,14 @@ TEST(PlanDrop, ProjectsAloneResourcesOnTheirTargetsTheRestRefused) {
          {},
          {}},
         {"a project with a picture",
-         Local({"/p/a.png", "/p/demo.VKP"}),
+         test::LocalDrops({"/p/a.png", "/p/demo.VKP"}),
          TDropTarget::canvas,
          "",
          {},
          {},
          {},
          {notAlone}},
-        {"two projects", Local({"/p/demo.VKP", "/p/b.VKP"}), TDropTarget::window, "", {}, {}, {}, {notAlone}},
+        {"two projects", test::LocalDrops({"/p/demo.VKP", "/p/b.VKP"}), TDropTarget::window, "", {}, {}, {}, {notAlone}},
         {"a project with an address",
          {{"/p/demo.VKP", true}, {"https://x.hu/a.png", false}},
          TDropTarget::window,
@@ -136,7 +130,7 @@ TEST(PlanDrop, ProjectsAloneResourcesOnTheirTargetsTheRestRefused) {
          {},
          {notAlone}},
         {"each kind on the layer list",
-         Local({"/p/a.png", "/p/d.WAV", "/p/notes.txt", "/p/f.PAR", "/p/B.PNG"}),
+         test::LocalDrops({"/p/a.png", "/p/d.WAV", "/p/notes.txt", "/p/f.PAR", "/p/B.PNG"}),
          TDropTarget::layerList,
          "",
          {"/p/a.png", "/p/B.PNG"},
@@ -144,7 +138,7 @@ TEST(PlanDrop, ProjectsAloneResourcesOnTheirTargetsTheRestRefused) {
          {"/p/f.PAR"},
          {"A fájl nem húzható be: notes.txt"}},
         {"resources elsewhere on the window",
-         Local({"/p/a.png", "/p/d.wav"}),
+         test::LocalDrops({"/p/a.png", "/p/d.wav"}),
          TDropTarget::window,
          "",
          {},
@@ -160,7 +154,7 @@ TEST(PlanDrop, ProjectsAloneResourcesOnTheirTargetsTheRestRefused) {
          {},
          {"Csak helyi fájl húzható be: https://x.hu/a.png"}},
         {"a folder named like a picture",
-         Local({folder}),
+         test::LocalDrops({folder}),
          TDropTarget::canvas,
          "",
          {},
@@ -168,7 +162,7 @@ TEST(PlanDrop, ProjectsAloneResourcesOnTheirTargetsTheRestRefused) {
          {},
          {"Mappa nem húzható be: " + folder}},
         {"a folder named like a project",
-         Local({projectFolder}),
+         test::LocalDrops({projectFolder}),
          TDropTarget::window,
          "",
          {},
@@ -236,7 +230,7 @@ TEST(DropFiles, AddsWhatTheAddButtonsAdd) {
         };
         button.Dialogs.FilesAnswers.push_back(c.Paths);
         const int byButton = c.Button(button, rows(button));
-        const TDropPlan plan = PlanDrop(Local(c.Paths), TDropTarget::layerList);
+        const TDropPlan plan = PlanDrop(test::LocalDrops(c.Paths), TDropTarget::layerList);
         const int byDrop =
             AddDroppedFiles(drop.State, drop.Dialogs, drop.Log, rows(drop), plan, std::nullopt);
         EXPECT_GT(byDrop, 0);
@@ -263,7 +257,7 @@ TEST(DropFiles, NothingOfOursAddsNothingAndIsLogged) {
     TDropFixture f;
     f.Scene.Saved = true;
     const int top = f.State.Undo.Top();
-    const TDropPlan plan = PlanDrop(Local({broken, text}), TDropTarget::canvas);
+    const TDropPlan plan = PlanDrop(test::LocalDrops({broken, text}), TDropTarget::canvas);
     EXPECT_EQ(AddDroppedFiles(f.State, f.Dialogs, f.Log, {}, plan, QPoint(10, 10)), 0);
     EXPECT_EQ(f.Scene.Files.Count(), 0);
     EXPECT_EQ(f.Scene.Layers.Count(), 0);
@@ -275,7 +269,7 @@ TEST(DropFiles, NothingOfOursAddsNothingAndIsLogged) {
     // Only a refusal: the scene is left as it was, saved flag and all.
     TDropFixture g;
     g.Scene.Saved = true;
-    EXPECT_EQ(AddDroppedFiles(g.State, g.Dialogs, g.Log, {}, PlanDrop(Local({text}), TDropTarget::canvas),
+    EXPECT_EQ(AddDroppedFiles(g.State, g.Dialogs, g.Log, {}, PlanDrop(test::LocalDrops({text}), TDropTarget::canvas),
                               QPoint(1, 1)),
               0);
     EXPECT_TRUE(g.Scene.Saved);
@@ -295,7 +289,7 @@ TEST(DropFiles, PicturesOnTheCanvasStandAtTheDropPoint) {
     f.State.Zoom = 2.0;
     f.State.FrameOffsetX = 10;
     f.State.FrameOffsetY = 20;
-    const TDropPlan plan = PlanDrop(Local(QStringList(paths) << wav), TDropTarget::canvas);
+    const TDropPlan plan = PlanDrop(test::LocalDrops(QStringList(paths) << wav), TDropTarget::canvas);
     // Window (110, 221) is target ((110-10)/2, (221-20)/2) = (50, 100.5), halves to even.
     EXPECT_EQ(AddDroppedFiles(f.State, f.Dialogs, f.Log, {}, plan, QPoint(110, 221)), 4);
     ASSERT_EQ(f.Scene.Layers.Count(), 3);

@@ -49,12 +49,6 @@ struct TNamesFixture {
     }
 };
 
-std::vector<TDroppedItem> Local(const QStringList& paths) {
-    std::vector<TDroppedItem> items;
-    for (const QString& p : paths)
-        items.push_back({p, true});
-    return items;
-}
 
 struct TKind {
     const char* Name;
@@ -102,12 +96,12 @@ const std::vector<std::pair<const char*, TRoute>>& Routes() {
         {"drop on the canvas",
          [](TNamesFixture& f, const TKind&, const QStringList& paths) {
              return AddDroppedFiles(f.State, f.Dialogs, f.Log, {},
-                                    PlanDrop(Local(paths), TDropTarget::canvas), QPoint(5, 5));
+                                    PlanDrop(test::LocalDrops(paths), TDropTarget::canvas), QPoint(5, 5));
          }},
         {"drop on the layer list",
          [](TNamesFixture& f, const TKind&, const QStringList& paths) {
              return AddDroppedFiles(f.State, f.Dialogs, f.Log, {},
-                                    PlanDrop(Local(paths), TDropTarget::layerList), std::nullopt);
+                                    PlanDrop(test::LocalDrops(paths), TDropTarget::layerList), std::nullopt);
          }},
     };
     return routes;

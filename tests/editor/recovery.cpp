@@ -45,6 +45,14 @@ class RecoveryTest : public TMainWindowTest {
 
     QString Caption() const { return form_->windowHandle()->title(); }
 
+    // One column of the recovery question's rows, top to bottom (0: the choice, 1: the copy).
+    static QStringList Column(const QTreeWidget* list, int column) {
+        QStringList texts;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            texts << list->topLevelItem(i)->text(column);
+        return texts;
+    }
+
     QStringList CopyFiles() const {
         return QDir(folder_).entryList({QStringLiteral("*.info"), QStringLiteral("*.VKP")}, QDir::Files);
     }
@@ -175,10 +183,8 @@ private slots:
             title = dialog->windowTitle();
             auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("Rows"));
             QVERIFY(list);
-            for (int i = 0; i < list->topLevelItemCount(); ++i) {
-                choices << list->topLevelItem(i)->text(0);
-                rows << list->topLevelItem(i)->text(1);
-            }
+            choices = Column(list, 0);
+            rows = Column(list, 1);
             QTest::keyClick(dialog, Qt::Key_Return);
         });
         QVERIFY(StartWindow(RealDialogs, {other_}));
@@ -273,10 +279,8 @@ private slots:
             QVERIFY(dialog);
             auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("Rows"));
             QVERIFY(list);
-            for (int i = 0; i < list->topLevelItemCount(); ++i) {
-                choices << list->topLevelItem(i)->text(0);
-                rows << list->topLevelItem(i)->text(1);
-            }
+            choices = Column(list, 0);
+            rows = Column(list, 1);
             QTest::keyClick(dialog, Qt::Key_Return);
         });
         QVERIFY(StartWindow(RealDialogs, {project_}));
@@ -377,12 +381,10 @@ private slots:
             ++questions;
             auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("Rows"));
             QVERIFY(list);
-            for (int i = 0; i < list->topLevelItemCount(); ++i)
-                rows << list->topLevelItem(i)->text(1);
+            rows = Column(list, 1);
             QVERIFY(list->topLevelItemCount() > 5);
             QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("All")), Qt::LeftButton);
-            for (int i = 0; i < list->topLevelItemCount(); ++i)
-                afterAll << list->topLevelItem(i)->text(0);
+            afterAll = Column(list, 0);
             list->clearSelection();
             list->topLevelItem(5)->setSelected(true);
             QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Choice1")), Qt::LeftButton);

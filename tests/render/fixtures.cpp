@@ -9,6 +9,7 @@
 #include "support/testsupport.h"
 
 #include <QDir>
+#include <gtest/gtest.h>
 #include <QFile>
 #include <png.h>
 
@@ -137,6 +138,26 @@ bool FramesAgree(const TFrame& actual, const TFrame& expected, int tolerance, in
                .arg(worstY)
                .arg(rgba(actual), rgba(expected));
     return false;
+}
+
+QStringList Entries(const QString& dir) {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+TUsersFiles::TUsersFiles(const QString& dir, const QStringList& names) : Names(names) {
+    QDir().mkpath(dir);
+    for (const QString& name : names) WriteFile(QDir(dir).filePath(name), "mine: " + name.toUtf8());
+    WriteFile(QDir(dir).filePath("notes.txt"), "notes");
+}
+
+void TUsersFiles::ExpectUntouched(const QString& dir, const std::string& what) const {
+    QStringList expected = Names;
+    expected << "notes.txt";
+    expected.sort();
+    EXPECT_EQ(Entries(dir), expected) << what;
+    for (const QString& name : Names)
+        EXPECT_EQ(ReadFile(QDir(dir).filePath(name)), "mine: " + name.toUtf8()) << what << " " << name.toStdString();
+    EXPECT_EQ(ReadFile(QDir(dir).filePath("notes.txt")), "notes") << what;
 }
 
 } // namespace velkon::test

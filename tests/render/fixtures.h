@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace velkon::test {
@@ -48,5 +49,16 @@ bool WritePngFrame(const QString& path, const TFrame& frame);
 // outliers pixels (anti-aliased edges may land a little differently). The
 // text says where and by how much they differ most.
 bool FramesAgree(const TFrame& actual, const TFrame& expected, int tolerance, int outliers, QString* why);
+
+// A folder's entries (hidden ones too), sorted by name.
+QStringList Entries(const QString& dir);
+
+// The user's own files in an output folder: some with frame names, and "notes.txt".
+struct TUsersFiles {
+    QStringList Names;
+    TUsersFiles(const QString& dir, const QStringList& names);
+    // Every file as the user left it, and nothing else there.
+    void ExpectUntouched(const QString& dir, const std::string& what) const;
+};
 
 } // namespace velkon::test

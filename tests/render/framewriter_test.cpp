@@ -1,4 +1,5 @@
 // The frame writers: PNG frames and the animated WebP, written whole or not at all.
+#include "fixtures.h"
 #include "render/framewriter.h"
 #include "support/testsupport.h"
 
@@ -76,10 +77,6 @@ TDecodedWebp DecodeWebp(const QByteArray& bytes) {
     }
     WebPAnimDecoderDelete(decoder);
     return out;
-}
-
-QStringList Entries(const QString& dir) {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 TEST(FrameWriter, PngFramesAreNumberedAndHoldTheFrames) {
@@ -292,24 +289,6 @@ TEST(FrameWriter, EveryPngNameOfARunIsAsWideAsItsLastFrameNeeds) {
     }
 }
 
-// The user's files beside the frames: two with frame names, one other.
-struct TUsersFiles {
-    QStringList Names;
-    explicit TUsersFiles(const QString& dir, const QStringList& names) : Names(names) {
-        for (const QString& name : names) WriteFile(QDir(dir).filePath(name), "mine: " + name.toUtf8());
-        WriteFile(QDir(dir).filePath("notes.txt"), "notes");
-    }
-    // Every file as the user left it, and nothing else there.
-    void ExpectUntouched(const QString& dir, const std::string& what) const {
-        QStringList expected = Names;
-        expected << "notes.txt";
-        expected.sort();
-        EXPECT_EQ(Entries(dir), expected) << what;
-        for (const QString& name : Names)
-            EXPECT_EQ(ReadFile(QDir(dir).filePath(name)), "mine: " + name.toUtf8()) << what << " " << name.toStdString();
-        EXPECT_EQ(ReadFile(QDir(dir).filePath("notes.txt")), "notes") << what;
-    }
-};
 
 TEST(FrameWriter, FilesOfTheUsersAreReplacedOnlyWhenAskedAndOnlyByAWholeRun) {
     enum TEnd { Refused, FailedMidway, Cancelled, Dropped, Finished };

@@ -46,10 +46,6 @@ TResult Velkon(const QStringList& args, const char* lang = "en_US.UTF-8") {
 TResult Render(const QStringList& args) { return Velkon(QStringList{"render"} + args); }
 #endif
 
-QStringList Entries(const QString& dir) {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 // Mover goes from (20, 80) to (440, 80) in a second; nothing else runs, so
 // the playback stops by itself at 1000 ms and the layers go back.
 class RenderCli : public ::testing::Test {
@@ -260,24 +256,6 @@ TEST_F(RenderCli, AFailedRunLeavesNothingOfItself) {
     EXPECT_EQ(Entries(blocked), QStringList{PngFrameName(2)});
 }
 
-// The user's files in OUTDIR: frame-named ones and one other.
-struct TUsersFiles {
-    QStringList Names;
-    TUsersFiles(const QString& dir, const QStringList& names) : Names(names) {
-        QDir().mkpath(dir);
-        for (const QString& name : names) WriteFile(QDir(dir).filePath(name), "mine: " + name.toUtf8());
-        WriteFile(QDir(dir).filePath("notes.txt"), "notes");
-    }
-    void ExpectUntouched(const QString& dir, const std::string& what) const {
-        QStringList expected = Names;
-        expected << "notes.txt";
-        expected.sort();
-        EXPECT_EQ(Entries(dir), expected) << what;
-        for (const QString& name : Names)
-            EXPECT_EQ(ReadFile(QDir(dir).filePath(name)), "mine: " + name.toUtf8()) << what << " " << name.toStdString();
-        EXPECT_EQ(ReadFile(QDir(dir).filePath("notes.txt")), "notes") << what;
-    }
-};
 
 TEST_F(RenderCli, FilesInOutdirAreReplacedOnlyWithOverwrite) {
     struct TCase {

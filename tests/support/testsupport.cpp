@@ -116,4 +116,11 @@ QByteArray ReadFile(const QString& path) {
     return f.readAll();
 }
 
+std::vector<TDroppedItem> LocalDrops(const QStringList& paths) {
+    std::vector<TDroppedItem> items;
+    for (const QString& p : paths)
+        items.push_back({p, true});
+    return items;
+}
+
 } // namespace velkon::test

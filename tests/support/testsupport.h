@@ -1,5 +1,7 @@
 #pragma once
 
+#include "edit/droppedfiles.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -50,6 +52,9 @@ private:
 // Writes raw bytes to a file.
 bool WriteFile(const QString& path, const QByteArray& bytes);
 QByteArray ReadFile(const QString& path);
+
+// Files dropped from this machine, as the drop planner takes them.
+std::vector<TDroppedItem> LocalDrops(const QStringList& paths);
 
 } // namespace velkon::test
 
