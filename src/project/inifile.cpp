@@ -176,7 +176,9 @@ int TIniFile::AddSection(qsizetype pos, qsizetype len) {
 void TIniFile::FromText(const QString& text) {
     Clear();
     text_ = text;
+    // Room enough for any ordinary file; only what is used is ever touched.
     entries_.reserve(static_cast<size_t>(text_.size() / 16));
+    sections_.reserve(static_cast<size_t>(text_.size() / 32));
     const QChar* data = text_.constData();
     const qsizetype n = text_.size();
     int current = -1;
@@ -213,10 +215,19 @@ void TIniFile::FromText(const QString& text) {
     }
 }
 
-int TIniFile::FindSection(const QString& section) const {
+int TIniFile::FindSection(QStringView section) const {
     if (slots_.empty())
         return -1;
     return slots_[FindSlot(section, HashName(section))];
+}
+
+int TIniFile::FindSection(QStringView section, int previous) const {
+    const int next = previous + 1;
+    // The first section of its name is its own chain's head (lastSame_ is set).
+    if (previous >= 0 && next < static_cast<int>(sections_.size()) && lastSame_[next] >= 0 &&
+        SameName(View(sections_[next].NamePos, sections_[next].NameLen), section))
+        return next;
+    return FindSection(section);
 }
 
 const TIniFile::TEntry* TIniFile::FindEntry(int section, QStringView key) const {

@@ -23,7 +23,7 @@ public:
     void FromText(const QString& text);
     void Clear();
 
-    bool SectionExists(const QString& section) const { return FindSection(section) >= 0; }
+    bool SectionExists(const QString& section) const { return FindSection(QStringView(section)) >= 0; }
     bool KeyExists(const QString& section, const QString& key) const;
     QString ReadString(const QString& section, const QString& key, const QString& def) const;
     // A value that is not a decimal integer gives the default.
@@ -34,7 +34,10 @@ public:
     QStringList Keys(const QString& section) const;
 
     // For many lookups in one section: a handle to its first occurrence, or -1.
-    int FindSection(const QString& section) const;
+    int FindSection(QStringView section) const;
+    // The same, for a reader that goes through the file in order: the section
+    // right after `previous` (a handle) is looked at first.
+    int FindSection(QStringView section, int previous) const;
     bool KeyExists(int section, QStringView key) const { return section >= 0 && FindEntry(section, key); }
     QString ReadString(int section, QStringView key, const QString& def) const;
     int ReadInteger(int section, QStringView key, int def) const;

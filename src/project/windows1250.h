@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace velkon {
 
@@ -17,6 +18,10 @@ QByteArray EncodeWindows1250(const QString& text, bool* ok = nullptr);
 // decoding and encoding again gives back the same bytes.
 QString DecodeWindows1250(const QByteArray& bytes);
 QString DecodeWindows1250(const char* data, qsizetype size);
+
+// Appends text as Windows-1250 to out, as EncodeWindows1250 would encode it;
+// returns false when a character did not fit (it is written as "?").
+bool AppendWindows1250(QByteArray& out, QStringView text);
 
 // The first character of text that Windows-1250 cannot hold, or -1.
 qsizetype FirstNonWindows1250(const QString& text);
