@@ -221,8 +221,8 @@ private slots:
         // Every line is a row of the log, newest first.
         const QStringList shown = form_->ErrorForm->ShownLines();
         QCOMPARE(shown.size(), before + kNotices + 3);
-        QCOMPARE(shown.first(), QStringLiteral("Nincs meg a fájl: /x/kep_1500.png"));
-        QCOMPARE(shown.at(1), QStringLiteral("részlet 1500"));
+        QCOMPARE(shown.first(), QStringLiteral("részlet 1500")); // the newest line is not a notice
+        QCOMPARE(shown.at(1), QStringLiteral("Nincs meg a fájl: /x/kep_1500.png"));
         QCOMPARE(shown.at(kNotices + 2), QStringLiteral("Nincs meg a fájl: /x/kep_1.png"));
         // A second pass adds to the count.
         form_->ErrorLog.Add(QStringLiteral("Nincs meg a fájl: /x/utolso.png"));
