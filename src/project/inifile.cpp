@@ -128,15 +128,19 @@ void TIniFile::Clear() {
 
 int TIniFile::FindSlot(QStringView name, size_t hash) const {
     const size_t mask = slots_.size() - 1;
+    const uint64_t tag = hash >> 32;
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        const int s = slots_[i];
-        if (s < 0 || SameName(View(sections_[s].NamePos, sections_[s].NameLen), name))
+        const uint64_t v = slots_[i];
+        if (v == kFree)
+            return static_cast<int>(i);
+        const int s = static_cast<int>(static_cast<uint32_t>(v));
+        if ((v >> 32) == tag && SameName(View(sections_[s].NamePos, sections_[s].NameLen), name))
             return static_cast<int>(i);
     }
 }
 
 void TIniFile::Rehash(size_t size) {
-    slots_.assign(size, -1);
+    slots_.assign(size, kFree);
     distinctNames_ = 0;
     lastSame_.assign(sections_.size(), -1);
     for (TSection& s : sections_)
@@ -150,10 +154,11 @@ void TIniFile::IndexSection(int handle) {
         lastSame_.resize(sections_.size(), -1);
     const TSection& sec = sections_[handle];
     const QStringView name = View(sec.NamePos, sec.NameLen);
-    const int slot = FindSlot(name, HashName(name));
-    const int first = slots_[slot];
+    const size_t hash = HashName(name);
+    const int slot = FindSlot(name, hash);
+    const int first = SlotHandle(slot);
     if (first < 0) {
-        slots_[slot] = handle;
+        slots_[slot] = (uint64_t(hash) >> 32 << 32) | static_cast<uint32_t>(handle);
         lastSame_[handle] = handle;
         ++distinctNames_;
     } else {
@@ -218,7 +223,7 @@ void TIniFile::FromText(const QString& text) {
 int TIniFile::FindSection(QStringView section) const {
     if (slots_.empty())
         return -1;
-    return slots_[FindSlot(section, HashName(section))];
+    return SlotHandle(FindSlot(section, HashName(section)));
 }
 
 int TIniFile::FindSection(QStringView section, int previous) const {

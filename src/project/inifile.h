@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <cstddef>
+#include <cstdint>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -95,9 +96,15 @@ private:
     QString text_; // the file's text; written names and values are appended to it
     std::vector<TSection> sections_;
     std::vector<TEntry> entries_;
-    // Open-addressing table of the first section of each name (case folded),
-    // -1 for a free slot; no string is allocated to build or search it.
-    std::vector<int> slots_;
+    // Open-addressing table of the first section of each name (case folded):
+    // the handle in the low half, the name's hash in the high half (so most
+    // probes are settled without reading a name); kFree for a free slot. No
+    // string is allocated to build or search it.
+    std::vector<uint64_t> slots_;
+    static constexpr uint64_t kFree = ~uint64_t(0);
+    int SlotHandle(size_t slot) const {
+        return slots_[slot] == kFree ? -1 : static_cast<int>(static_cast<uint32_t>(slots_[slot]));
+    }
     std::vector<int> lastSame_; // per first section: the last one of its name
     int distinctNames_ = 0;
     int FindSlot(QStringView name, size_t hash) const;

@@ -615,7 +615,9 @@ QByteArray ReadProjectFile(const QString& path) {
     const bool checkLines = file.Size() > 16 * kMaxLineBytes;
     constexpr qsizetype block = 1 << 20;
     QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(std::min<int64_t>(file.Size(), int64_t(1) << 30)) + 1);
+    // Room for the whole file and one more block: the last read must not
+    // move what was read before.
+    bytes.reserve(static_cast<qsizetype>(std::min<int64_t>(file.Size(), int64_t(1) << 30)) + block);
     qint64 lineLength = 0;
     int line = 1;
     for (;;) {
