@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 #include <charconv>
 #include <cctype>
 #include <cstring>
@@ -42,15 +43,27 @@ struct TTextSink {
 
 struct TBytesSink {
     QByteArray& Out;
+    qsizetype Used = 0;
     bool Fits = true; // every text could be held in Windows-1250
-    void Lit(QLatin1StringView text) { Out.append(text.data(), text.size()); }
-    void Text(QStringView text) { Fits = AppendWindows1250(Out, text) && Fits; }
+    // n bytes at the end, the buffer grown ahead in large steps.
+    char* Room(qsizetype n) {
+        if (Used + n > Out.size())
+            Out.resize(std::max<qsizetype>(Out.size() * 2, Used + n + 4096));
+        char* at = Out.data() + Used;
+        Used += n;
+        return at;
+    }
+    void Lit(QLatin1StringView text) { std::memcpy(Room(text.size()), text.data(), static_cast<size_t>(text.size())); }
+    void Text(QStringView text) {
+        if (EncodeWindows1250Into(Room(text.size()), text) != text.size())
+            Fits = false;
+    }
     void Number(long long value) {
         char digits[24];
         const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        Out.append(digits, end - digits);
+        std::memcpy(Room(end - digits), digits, static_cast<size_t>(end - digits));
     }
-    qsizetype Size() const { return Out.size(); }
+    qsizetype Size() const { return Used; }
 };
 
 // Appends "key=value\r\n".
@@ -494,7 +507,7 @@ QString ProjectText(const TScene& scene) {
 
 QByteArray ProjectBytes(const TScene& scene) {
     QByteArray out;
-    out.reserve(EstimatedSize(scene));
+    out.resize(EstimatedSize(scene));
     TBytesSink sink{out};
     AppendHead(sink, scene);
     for (int n = 1; n <= scene.Layers.Count(); ++n)
@@ -503,6 +516,7 @@ QByteArray ProjectBytes(const TScene& scene) {
     // A text the code page cannot hold: the text's own encoding names its line.
     if (!sink.Fits)
         return EncodeWindows1250ForFile(ProjectText(scene));
+    out.truncate(sink.Used);
     return out;
 }
 

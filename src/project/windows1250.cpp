@@ -91,26 +91,17 @@ QByteArray EncodeWindows1250(const QString& text, bool* ok) {
     return out;
 }
 
-bool AppendWindows1250(QByteArray& out, QStringView text) {
+qsizetype EncodeWindows1250Into(char* dst, QStringView text) {
     const TEncodeTable& table = EncodeTable();
     const char16_t* src = reinterpret_cast<const char16_t*>(text.data());
     const qsizetype n = text.size();
-    const qsizetype at = out.size();
-    out.resize(at + n);
-    char* dst = out.data() + at;
-    qsizetype i = 0;
-    for (; i < n; ++i) {
+    for (qsizetype i = 0; i < n; ++i) {
         const int b = src[i] < 0x80 ? int(src[i]) : EncodeChar(table, src[i]);
         if (b < 0)
-            break;
+            return i;
         dst[i] = static_cast<char>(b);
     }
-    if (i == n)
-        return true;
-    // The rest as EncodeWindows1250 writes it.
-    out.truncate(at + i);
-    out += EncodeWindows1250(text.mid(i).toString());
-    return false;
+    return n;
 }
 
 QString DecodeWindows1250(const char* data, qsizetype size) {

@@ -19,9 +19,10 @@ QByteArray EncodeWindows1250(const QString& text, bool* ok = nullptr);
 QString DecodeWindows1250(const QByteArray& bytes);
 QString DecodeWindows1250(const char* data, qsizetype size);
 
-// Appends text as Windows-1250 to out, as EncodeWindows1250 would encode it;
-// returns false when a character did not fit (it is written as "?").
-bool AppendWindows1250(QByteArray& out, QStringView text);
+// Encodes text as Windows-1250 into dst (room for text.size() bytes) up to
+// the first character the code page cannot hold; returns how many were
+// written (text.size() when all fit).
+qsizetype EncodeWindows1250Into(char* dst, QStringView text);
 
 // The first character of text that Windows-1250 cannot hold, or -1.
 qsizetype FirstNonWindows1250(const QString& text);
