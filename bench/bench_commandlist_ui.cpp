@@ -18,14 +18,15 @@
 #include <ctime>
 #include <numeric>
 #include <vector>
+#include "generator/size.h"
 
 using namespace velkon;
 using bench::CpuMs;
 
 namespace {
 
-constexpr int TrackLength = 10000;
-constexpr int Rounds = 31;
+constexpr int TrackLength = bench::Sized(10000, 50);
+constexpr int Rounds = bench::Sized(31, 3);
 
 
 // The median CPU time of f over the rounds; prepare runs untimed before each.

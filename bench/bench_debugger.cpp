@@ -12,16 +12,17 @@
 #include <cstdio>
 #include <ctime>
 #include <vector>
+#include "generator/size.h"
 
 using namespace velkon;
 using bench::CpuMs;
 
 namespace {
 
-constexpr int kLayers = 2000;
-constexpr int kCommands = 120000;
-constexpr int kStarted = 500;
-constexpr int kRounds = 7;
+constexpr int kLayers = bench::Sized(2000, 40);
+constexpr int kCommands = bench::Sized(120000, 600);
+constexpr int kStarted = bench::Sized(500, 10);
+constexpr int kRounds = bench::Sized(7, 2);
 
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "editor/errorform.h"
 #include "editor/errorlogmodel.h"
 #include "editor/mainform.h"
+#include "editor/statusline.h"
+#include "editor/statusnotice.h"
 #include "editor/velkonapplication.h"
 #include "model/errorlog.h"
 
@@ -15,12 +17,13 @@
 #include <chrono>
 #include <cstdio>
 #include <vector>
+#include "generator/size.h"
 
 using namespace velkon;
 
 namespace {
 
-constexpr int LineCount = 5000;
+constexpr int LineCount = bench::Sized(5000, 50);
 
 template <class F> double Ms(F&& f) {
     const auto t0 = std::chrono::steady_clock::now();
@@ -63,12 +66,14 @@ int main(int argc, char** argv) {
             log.Add(line);
     };
     // Into the window: the lines, then what the next pass of the event loop does for them
-    // (the rows brought up to the log and the view laid out again). The repaint of that pass
-    // is left out: it is one frame of the whole window (canvas included), whatever the lines.
+    // (the rows brought up to the log and the view laid out again, the status line's notice
+    // and the tab's count). The repaint of that pass is left out: it is one frame of the
+    // whole window (canvas included), whatever the lines.
     auto window = [&] {
         for (const QString& line : lines)
             form.ErrorLog.Add(line);
         form.ErrorForm->Rows->Catch();
+        form.Status->StatusNotice->Catch();
         form.ErrorForm->ErrorMemo->doItemsLayout();
         if (form.ErrorForm->Rows->rowCount() != form.ErrorLog.Count()) std::fprintf(stderr, "rows behind\n");
     };

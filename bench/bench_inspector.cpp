@@ -12,14 +12,15 @@
 #include <cstdio>
 #include <ctime>
 #include <numbers>
+#include "generator/size.h"
 
 using namespace velkon;
 using bench::CpuMs;
 
 namespace {
 
-constexpr int kLayers = 2000;
-constexpr int kRounds = 200;
+constexpr int kLayers = bench::Sized(2000, 20);
+constexpr int kRounds = bench::Sized(200, 3);
 
 
 // The turn itself: from each layer's base, about (ox, oy), by r degrees.

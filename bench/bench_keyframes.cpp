@@ -18,15 +18,16 @@
 #include <ctime>
 #include <memory>
 #include <vector>
+#include "generator/size.h"
 
 using namespace velkon;
 using bench::CpuMs;
 
 namespace {
 
-constexpr int kMembers = 200;
+constexpr int kMembers = bench::Sized(200, 5);
 constexpr int kKeyframes = 10;
-constexpr int kRounds = 301;
+constexpr int kRounds = bench::Sized(301, 3);
 
 
 double Median(std::vector<double> v) {
@@ -77,7 +78,7 @@ int main() {
 
     // The undo ring is filled first: a session's stores replace old steps
     // rather than grow the heap, and that steady state is what is measured.
-    for (int r = 0; r < 255; ++r) {
+    for (int r = 0; r < bench::Sized(255, 3); ++r) {
         MoveMembers(scene, state);
         editor.Store(TKeyframeEditor::storeOther);
     }

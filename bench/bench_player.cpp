@@ -14,16 +14,17 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "generator/size.h"
 
 using namespace velkon;
 
 namespace {
 
-constexpr int LayerCount = 2000;
+constexpr int LayerCount = bench::Sized(2000, 20);
 // MoveTo drives two properties, Rotate and FadeTo one each.
 constexpr int DoublesPerLayer = 4;
 // The machine is shared: several runs each, compared by their median CPU time.
-constexpr int Repetitions = 7;
+constexpr int Repetitions = bench::Sized(7, 1);
 // Long enough that no command ends while the benchmark runs.
 const QString LongDuration = QStringLiteral("100000");
 

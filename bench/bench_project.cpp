@@ -2,6 +2,7 @@
 // splitting it into lines, measured in the same run.
 
 #include "generator/generator.h"
+#include "generator/size.h"
 #include "model/errorlog.h"
 #include "model/scene.h"
 #include "project/projectfile.h"
@@ -87,10 +88,11 @@ void BM_ReferenceWriteLines(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_ProjectLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_ReferenceReadLines)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_ProjectSave)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_ReferenceWriteLines)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+constexpr double kMinTime = bench::Tiny ? 0.01 : 2.0;
+BENCHMARK(BM_ProjectLoad)->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
+BENCHMARK(BM_ReferenceReadLines)->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
+BENCHMARK(BM_ProjectSave)->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
+BENCHMARK(BM_ReferenceWriteLines)->Unit(benchmark::kMillisecond)->MinTime(kMinTime);
 
 // Keeps the time per iteration of every run for the goal lines.
 class TRecordingReporter : public benchmark::ConsoleReporter {
@@ -100,7 +102,7 @@ public:
     std::map<std::string, double> Millis;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            Millis[run.benchmark_name()] = run.GetAdjustedRealTime();
+            Millis[run.run_name.function_name] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -121,7 +123,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     auto& m = reporter.Millis;
-    PrintGoal("project_load", m["BM_ProjectLoad/min_time:2.000"], m["BM_ReferenceReadLines/min_time:2.000"]);
-    PrintGoal("project_save", m["BM_ProjectSave/min_time:2.000"], m["BM_ReferenceWriteLines/min_time:2.000"]);
+    PrintGoal("project_load", m["BM_ProjectLoad"], m["BM_ReferenceReadLines"]);
+    PrintGoal("project_save", m["BM_ProjectSave"], m["BM_ReferenceWriteLines"]);
     return 0;
 }

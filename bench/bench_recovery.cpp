@@ -19,14 +19,15 @@
 #include <cstdio>
 #include <ctime>
 #include <vector>
+#include "generator/size.h"
 
 using namespace velkon;
 using bench::CpuMs;
 
 namespace {
 
-constexpr int kLayers = 2000;
-constexpr int kCommands = 120000;
+constexpr int kLayers = bench::Sized(2000, 20);
+constexpr int kCommands = bench::Sized(120000, 600);
 
 
 } // namespace

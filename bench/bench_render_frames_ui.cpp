@@ -34,12 +34,13 @@
 #include <cstdio>
 #include <ctime>
 #include <vector>
+#include "generator/size.h"
 
 using namespace velkon;
 
 namespace {
 
-constexpr int Frames = 60;
+constexpr int Frames = bench::Sized(60, 3);
 
 double ProcessCpuMs() {
     timespec t;

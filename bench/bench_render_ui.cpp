@@ -20,12 +20,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include "generator/size.h"
 
 using namespace velkon;
 
 namespace {
 
-constexpr int LayerCount = 2000;
+constexpr int LayerCount = bench::Sized(2000, 20);
 
 // The shared synthetic project of the benchmarks, pictures included.
 void Generate(TScene& scene, const QString& dir) {

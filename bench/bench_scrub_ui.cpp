@@ -26,6 +26,7 @@
 #include <chrono>
 #include <cstdio>
 #include <vector>
+#include "generator/size.h"
 
 using namespace velkon;
 
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
     // Steps of a frame at 30 fps around 500 ms, where the most tracks run;
     // each step followed by the reference frame, so drift hits both alike.
     constexpr int32_t step = 33;
-    constexpr int rounds = 21;
+    constexpr int rounds = bench::Sized(21, 2);
     std::vector<double> forward, back, reference, forwardSim, backSim;
     document.ScrubTo(150);
     int32_t at = 150;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include "generator/size.h"
 
 namespace velkon {
 
@@ -13,8 +14,8 @@ namespace bench {
 // project, byte for byte.
 struct TGenOptions {
     uint64_t Seed = 1;
-    int Layers = 2000;
-    int Commands = 120000;     // in all, spread over the layers' twelve tracks
+    int Layers = Sized(2000, 20);
+    int Commands = Sized(120000, 600);     // in all, spread over the layers' twelve tracks
     int Files = 32;            // picture files "kep001.png"...
     int PictureSize = 16;      // square pictures, pixels
     bool WritePictures = true; // WriteGeneratedProject writes the PNG files

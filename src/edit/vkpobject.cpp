@@ -104,10 +104,10 @@ bool TLayerCommands::Matches(const TImagesItem& layer, const TLayerCommands* nex
         for (int k = 0, j = Start[t]; k < track.Count(); ++k, ++j) {
             const int ahead = j + kReadAhead;
             if (ahead < n)
-                ReadAhead(Items[ahead].Source);
+                ReadAhead(Items[ahead]->Source);
             else if (ahead - n < nextCount)
-                ReadAhead(next->Items[ahead - n].Source);
-            if (!SameCommand(*track.Item(k), track.Name(k), Items[j])) return false;
+                ReadAhead(next->Items[ahead - n]->Source);
+            if (!SameCommand(*track.Item(k), track.Name(k), *Items[j])) return false;
         }
     }
     // Equal throughout: the stamps settle these tracks from now on.
@@ -119,7 +119,7 @@ bool TLayerCommands::Matches(const TImagesItem& layer, const TLayerCommands* nex
 TCommands TLayerCommands::Build(int number) const {
     TCommands track;
     for (int i = Start[number - 1]; i < Start[number]; ++i) {
-        const TCommandSnapshot& s = Items[i];
+        const TCommandSnapshot& s = *Items[i];
         auto c = std::make_unique<TCommandItem>(s.Command, s.sParam1, s.sParam2, s.sParam3);
         c->SetOX(s.OX);
         c->SetOY(s.OY);
@@ -129,7 +129,7 @@ TCommands TLayerCommands::Build(int number) const {
     return track;
 }
 
-std::shared_ptr<const TLayerCommands> TLayerCommands::Capture(const TImagesItem& layer) {
+std::shared_ptr<const TLayerCommands> TLayerCommands::Capture(const TImagesItem& layer, const TLayerCommands* old) {
     auto s = std::make_shared<TLayerCommands>();
     int count = 0;
     for (int t = 1; t <= 12; ++t)
@@ -141,10 +141,18 @@ std::shared_ptr<const TLayerCommands> TLayerCommands::Capture(const TImagesItem&
         s->Start[t] = static_cast<int>(s->Items.size());
         s->TrackSource[t] = track.IsEmpty() ? 0 : reinterpret_cast<uintptr_t>(&track.Name(0));
         s->LiveStamp[t] = track.Stamp();
+        // The old copy's commands of this track, compared place by place.
+        const int oldFirst = old ? old->Start[t] : 0;
+        const int oldCount = old ? old->Start[t + 1] - oldFirst : 0;
         for (int i = 0; i < track.Count(); ++i) {
             const TCommandItem* c = track.Item(i);
-            s->Items.push_back({track.Name(i), c->sParam1(), c->sParam2(), c->sParam3(), c->OX(), c->OY(),
-                                c->Command(), reinterpret_cast<uintptr_t>(c)});
+            if (i < oldCount && SameCommand(*c, track.Name(i), *old->Items[oldFirst + i])) {
+                s->Items.push_back(old->Items[oldFirst + i]);
+                continue;
+            }
+            s->Items.push_back(TCommandRef(new TCommandSnapshot{track.Name(i), c->sParam1(), c->sParam2(), c->sParam3(),
+                                                       c->OX(), c->OY(), c->Command(),
+                                                       reinterpret_cast<uintptr_t>(c)}));
         }
     }
     s->Start[12] = static_cast<int>(s->Items.size());
@@ -302,7 +310,7 @@ void TVKPObject::Capture(const TEditorState& state, int32_t kind, const TVKPObje
         }
         auto copy = std::make_shared<TLayerSnapshot>();
         copy->CaptureFields(key, layer);
-        copy->Commands = commandsSame ? old->Commands : TLayerCommands::Capture(layer);
+        copy->Commands = commandsSame ? old->Commands : TLayerCommands::Capture(layer, old ? old->Commands.get() : nullptr);
         Layers.push_back(std::move(copy));
     }
 

@@ -28,6 +28,62 @@ struct TCommandSnapshot {
     // Where the live command was when this copy was taken. Only a hint of
     // which memory the next comparison reads; never dereferenced.
     uintptr_t Source = 0;
+    // The layer copies that hold it (see TCommandRef).
+    mutable uint32_t Refs = 0;
+};
+
+// A shared hold on one command's copy. Copies of consecutive steps share the
+// commands that did not change, so a step that changes one command of a long
+// track copies that command and a pointer per other command. The count is
+// plain, not atomic: undo steps live on one thread.
+class TCommandRef {
+public:
+    TCommandRef() = default;
+    explicit TCommandRef(TCommandSnapshot* s) : s_(s) { ++s_->Refs; }
+    TCommandRef(const TCommandRef& o) : s_(o.s_) {
+        if (s_) ++s_->Refs;
+    }
+    TCommandRef(TCommandRef&& o) noexcept : s_(o.s_) { o.s_ = nullptr; }
+    TCommandRef& operator=(TCommandRef o) noexcept {
+        std::swap(s_, o.s_);
+        return *this;
+    }
+    ~TCommandRef() {
+        if (s_ && --s_->Refs == 0) delete s_;
+    }
+    const TCommandSnapshot& operator*() const { return *s_; }
+    const TCommandSnapshot* operator->() const { return s_; }
+
+private:
+    TCommandSnapshot* s_ = nullptr;
+};
+
+// The command copies of one layer: a few in place, more on the heap. Most
+// layers have few commands, so their copy costs no allocation of its own.
+class TCommandRefs {
+public:
+    void reserve(int count) {
+        if (count > kInline) heap_.reserve(static_cast<size_t>(count));
+    }
+    void push_back(TCommandRef ref) {
+        if (size_ < kInline && heap_.empty())
+            inline_[size_] = std::move(ref);
+        else {
+            if (heap_.empty())
+                for (int i = 0; i < size_; ++i)
+                    heap_.push_back(std::move(inline_[i]));
+            heap_.push_back(std::move(ref));
+        }
+        ++size_;
+    }
+    size_t size() const { return static_cast<size_t>(size_); }
+    const TCommandRef& operator[](int i) const { return heap_.empty() ? inline_[i] : heap_[static_cast<size_t>(i)]; }
+
+private:
+    static constexpr int kInline = 12;
+    std::array<TCommandRef, kInline> inline_;
+    std::vector<TCommandRef> heap_;
+    int size_ = 0;
 };
 
 // An immutable copy of a layer's twelve tracks, one after the other in a
@@ -43,7 +99,7 @@ struct TLayerCommands {
     // comparison finds a list equal. A list keeps its stamp only while nothing
     // in it changes, so an equal stamp settles the track without reading it.
     mutable std::array<uint64_t, 12> LiveStamp{};
-    std::vector<TCommandSnapshot> Items;
+    TCommandRefs Items;
 
     // Whether the layer's live tracks equal this copy. A track whose stamp is
     // known is equal outright; any other is compared field by field. A text
@@ -55,8 +111,9 @@ struct TLayerCommands {
     bool Matches(const TImagesItem& layer, const TLayerCommands* next) const;
     // Track 1..12 afresh, as a deep copy of the captured one would be.
     TCommands Build(int number) const;
-    // A new copy of the layer's live tracks.
-    static std::shared_ptr<const TLayerCommands> Capture(const TImagesItem& layer);
+    // A new copy of the layer's live tracks. The commands that equal the
+    // command at the same place of `old` (when given) share its copy.
+    static std::shared_ptr<const TLayerCommands> Capture(const TImagesItem& layer, const TLayerCommands* old = nullptr);
 };
 
 // An immutable copy of one layer: who it is, its key and name, its file, the

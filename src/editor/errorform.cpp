@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -54,7 +55,17 @@ TErrorForm::TErrorForm(TErrorLog& log, QWidget* parent)
     resize(386, 211);
     log_.OnChange = [this] {
         Refresh();
-        emit LogChanged();
+        // Thousands of lines in one go (a project with many missing
+        // pictures) tell the listeners once.
+        if (changePending_) return;
+        changePending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                changePending_ = false;
+                emit LogChanged();
+            },
+            Qt::QueuedConnection);
     };
     Refresh();
 }

@@ -31,12 +31,14 @@ public:
     QStringList ShownLines() const;
 
 signals:
-    // The log changed (a line came or it was cleared).
+    // The log changed (lines came or it was cleared): once per pass of the
+    // event loop, however many lines came in it.
     void LogChanged();
 
 private:
     TErrorLog& log_;
     int shownSlot_ = 0;
+    bool changePending_ = false;
 };
 
 } // namespace velkon

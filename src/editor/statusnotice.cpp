@@ -4,6 +4,8 @@
 #include "model/errorlog.h"
 
 #include <QLabel>
+#include <QMetaObject>
+#include <algorithm>
 
 namespace velkon {
 
@@ -38,6 +40,16 @@ bool TStatusNotice::LogInView() const {
 }
 
 void TStatusNotice::LogChanged() {
+    // A project with thousands of missing pictures logs thousands of lines in
+    // one go: the label, the timer, the dock's visible region and the tab are
+    // worked out once for all of them, on the next pass of the event loop.
+    if (pending_ || log_.Notices() == notices_) return;
+    pending_ = true;
+    QMetaObject::invokeMethod(this, &TStatusNotice::Catch, Qt::QueuedConnection);
+}
+
+void TStatusNotice::Catch() {
+    pending_ = false;
     const uint64_t now = log_.Notices();
     if (now == notices_) return;
     const uint64_t added = now - notices_;

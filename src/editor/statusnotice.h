@@ -26,8 +26,11 @@ public:
     // How long a notice stays in the status line.
     int ShowMs = 6000;
 
-    // Notices that came while the log was out of view.
+    // Notices that came while the log was out of view (as of the last Catch).
     int Unseen() const { return unseen_; }
+    // Brings the status line and the tab up to the log now. Without it they
+    // follow once per pass of the event loop, however many lines came.
+    void Catch();
     // The log panel's caption: its own, with the unseen count while there is one.
     static QString LogCaption(int unseen);
 
@@ -37,6 +40,7 @@ private:
     uint64_t notices_ = 0; // the log's notice count last looked at
     int unseen_ = 0;
     QTimer hide_;
+    bool pending_ = false;
 
     void LogChanged();
     bool LogInView() const;

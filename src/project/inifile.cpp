@@ -128,15 +128,19 @@ void TIniFile::Clear() {
 
 int TIniFile::FindSlot(QStringView name, size_t hash) const {
     const size_t mask = slots_.size() - 1;
+    const uint64_t tag = hash >> 32;
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        const int s = slots_[i];
-        if (s < 0 || SameName(View(sections_[s].NamePos, sections_[s].NameLen), name))
+        const uint64_t v = slots_[i];
+        if (v == kFree)
+            return static_cast<int>(i);
+        const int s = static_cast<int>(static_cast<uint32_t>(v));
+        if ((v >> 32) == tag && SameName(View(sections_[s].NamePos, sections_[s].NameLen), name))
             return static_cast<int>(i);
     }
 }
 
 void TIniFile::Rehash(size_t size) {
-    slots_.assign(size, -1);
+    slots_.assign(size, kFree);
     distinctNames_ = 0;
     lastSame_.assign(sections_.size(), -1);
     for (TSection& s : sections_)
@@ -150,10 +154,11 @@ void TIniFile::IndexSection(int handle) {
         lastSame_.resize(sections_.size(), -1);
     const TSection& sec = sections_[handle];
     const QStringView name = View(sec.NamePos, sec.NameLen);
-    const int slot = FindSlot(name, HashName(name));
-    const int first = slots_[slot];
+    const size_t hash = HashName(name);
+    const int slot = FindSlot(name, hash);
+    const int first = SlotHandle(slot);
     if (first < 0) {
-        slots_[slot] = handle;
+        slots_[slot] = (uint64_t(hash) >> 32 << 32) | static_cast<uint32_t>(handle);
         lastSame_[handle] = handle;
         ++distinctNames_;
     } else {
@@ -176,7 +181,11 @@ int TIniFile::AddSection(qsizetype pos, qsizetype len) {
 void TIniFile::FromText(const QString& text) {
     Clear();
     text_ = text;
-    entries_.reserve(static_cast<size_t>(text_.size() / 16));
+    // Room enough for an ordinary file (a project's lines are 13 characters
+    // long on average, its sections about 110), so that the lists never move;
+    // only what is used is ever touched.
+    entries_.reserve(static_cast<size_t>(text_.size() / 10));
+    sections_.reserve(static_cast<size_t>(text_.size() / 64));
     const QChar* data = text_.constData();
     const qsizetype n = text_.size();
     int current = -1;
@@ -213,10 +222,19 @@ void TIniFile::FromText(const QString& text) {
     }
 }
 
-int TIniFile::FindSection(const QString& section) const {
+int TIniFile::FindSection(QStringView section) const {
     if (slots_.empty())
         return -1;
-    return slots_[FindSlot(section, HashName(section))];
+    return SlotHandle(FindSlot(section, HashName(section)));
+}
+
+int TIniFile::FindSection(QStringView section, int previous) const {
+    const int next = previous + 1;
+    // The first section of its name is its own chain's head (lastSame_ is set).
+    if (previous >= 0 && next < static_cast<int>(sections_.size()) && lastSame_[next] >= 0 &&
+        SameName(View(sections_[next].NamePos, sections_[next].NameLen), section))
+        return next;
+    return FindSection(section);
 }
 
 const TIniFile::TEntry* TIniFile::FindEntry(int section, QStringView key) const {

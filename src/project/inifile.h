@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <cstddef>
+#include <cstdint>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -23,7 +24,7 @@ public:
     void FromText(const QString& text);
     void Clear();
 
-    bool SectionExists(const QString& section) const { return FindSection(section) >= 0; }
+    bool SectionExists(const QString& section) const { return FindSection(QStringView(section)) >= 0; }
     bool KeyExists(const QString& section, const QString& key) const;
     QString ReadString(const QString& section, const QString& key, const QString& def) const;
     // A value that is not a decimal integer gives the default.
@@ -34,7 +35,10 @@ public:
     QStringList Keys(const QString& section) const;
 
     // For many lookups in one section: a handle to its first occurrence, or -1.
-    int FindSection(const QString& section) const;
+    int FindSection(QStringView section) const;
+    // The same, for a reader that goes through the file in order: the section
+    // right after `previous` (a handle) is looked at first.
+    int FindSection(QStringView section, int previous) const;
     bool KeyExists(int section, QStringView key) const { return section >= 0 && FindEntry(section, key); }
     QString ReadString(int section, QStringView key, const QString& def) const;
     int ReadInteger(int section, QStringView key, int def) const;
@@ -92,9 +96,15 @@ private:
     QString text_; // the file's text; written names and values are appended to it
     std::vector<TSection> sections_;
     std::vector<TEntry> entries_;
-    // Open-addressing table of the first section of each name (case folded),
-    // -1 for a free slot; no string is allocated to build or search it.
-    std::vector<int> slots_;
+    // Open-addressing table of the first section of each name (case folded):
+    // the handle in the low half, the name's hash in the high half (so most
+    // probes are settled without reading a name); kFree for a free slot. No
+    // string is allocated to build or search it.
+    std::vector<uint64_t> slots_;
+    static constexpr uint64_t kFree = ~uint64_t(0);
+    int SlotHandle(size_t slot) const {
+        return slots_[slot] == kFree ? -1 : static_cast<int>(static_cast<uint32_t>(slots_[slot]));
+    }
     std::vector<int> lastSame_; // per first section: the last one of its name
     int distinctNames_ = 0;
     int FindSlot(QStringView name, size_t hash) const;

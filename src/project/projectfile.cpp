@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <cstring>
 #include <cmath>
@@ -28,19 +30,60 @@ namespace {
 
 const QString kMarker = QString::fromLatin1(NumberedListEnd);
 
+// Where a project text is written: a QString (the text), or the file's
+// Windows-1250 bytes directly, with numbers formatted in place. One layout
+// code writes both, so they stay the same text.
+struct TTextSink {
+    QString& Out;
+    void Lit(QLatin1StringView text) { Out += text; }
+    void Text(QStringView text) { Out += text; }
+    void Number(long long value) { Out += QString::number(value); }
+    qsizetype Size() const { return Out.size(); }
+};
+
+struct TBytesSink {
+    QByteArray& Out;
+    qsizetype Used = 0;
+    bool Fits = true; // every text could be held in Windows-1250
+    // n bytes at the end, the buffer grown ahead in large steps.
+    char* Room(qsizetype n) {
+        if (Used + n > Out.size())
+            Out.resize(std::max<qsizetype>(Out.size() * 2, Used + n + 4096));
+        char* at = Out.data() + Used;
+        Used += n;
+        return at;
+    }
+    void Lit(QLatin1StringView text) { std::memcpy(Room(text.size()), text.data(), static_cast<size_t>(text.size())); }
+    void Text(QStringView text) {
+        if (EncodeWindows1250Into(Room(text.size()), text) != text.size())
+            Fits = false;
+    }
+    void Number(long long value) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        std::memcpy(Room(end - digits), digits, static_cast<size_t>(end - digits));
+    }
+    qsizetype Size() const { return Used; }
+};
+
 // Appends "key=value\r\n".
-inline void Put(QString& out, QLatin1StringView key, QStringView value) {
-    out += key;
-    out += QLatin1Char('=');
-    out += value;
-    out += QLatin1String("\r\n");
+template <class TSink> inline void Put(TSink& out, QLatin1StringView key, QStringView value) {
+    out.Lit(key);
+    out.Lit(QLatin1StringView("="));
+    out.Text(value);
+    out.Lit(QLatin1StringView("\r\n"));
 }
 
-inline void PutNumber(QString& out, QLatin1StringView key, long long value) {
-    Put(out, key, QString::number(value));
+template <class TSink> inline void PutNumber(TSink& out, QLatin1StringView key, long long value) {
+    out.Lit(key);
+    out.Lit(QLatin1StringView("="));
+    out.Number(value);
+    out.Lit(QLatin1StringView("\r\n"));
 }
 
-inline void PutReal(QString& out, QLatin1StringView key, double value) { PutNumber(out, key, RoundForFile(value)); }
+template <class TSink> inline void PutReal(TSink& out, QLatin1StringView key, double value) {
+    PutNumber(out, key, RoundForFile(value));
+}
 
 // A damaged file may hold a value of any length: messages quote its start.
 QString QuotedStart(const QString& text) {
@@ -180,8 +223,20 @@ void ReadFiles(TScene& scene, const TIniFile& ini, const QString& dir, const QHa
 // names: the names of the layers read so far (a lookup in the layer list,
 // and a numbered search from 1 for every name taken, would make reading
 // many layers of one name cubic).
+// Sets text to its first `keep` characters followed by the decimal number;
+// the text keeps its buffer, so naming many sections allocates nothing.
+void NumberedName(QString& text, qsizetype keep, long long number) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    text.resize(keep);
+    text += QLatin1StringView(digits, end - digits);
+}
+
+// previous: the handle of the section read last; the layer's sections follow
+// it in a file the editor wrote, which spares most name lookups. On return it
+// is the layer's last section read.
 void ReadLayer(TScene& scene, const TIniFile& ini, int n, int section, QString name, TUniqueNames& names,
-               TErrorLog& log) {
+               int& previous, TErrorLog& log) {
     const QString sectionName = QStringLiteral("Image%1").arg(n);
     const QString fileName = ini.ReadString(section, u"FileName", QString());
     TFilesItem* file = scene.Files.Find(fileName);
@@ -223,15 +278,23 @@ void ReadLayer(TScene& scene, const TIniFile& ini, int n, int section, QString n
     layer->ItemColor = ReadColor(ini, section, sectionName, QStringLiteral("ItemColor"), QStringLiteral("FFFFFF"));
     TImagesItem* added = scene.Layers.Add(name, std::move(layer));
 
-    // Lower-case names spare the INI a conversion on each of the many lookups.
+    previous = section;
     const QString prefix = QStringLiteral("image%1_command").arg(n);
+    QString commandSection;
+    commandSection.reserve(prefix.size() + 16);
     for (int t = 1; t <= 12; ++t) {
         TCommands& track = added->TrackByNumber(t);
-        const QString trackPrefix = prefix + QString::number(t) + QLatin1Char('_');
+        commandSection.resize(0);
+        commandSection += prefix;
+        NumberedName(commandSection, prefix.size(), t);
+        commandSection += QLatin1Char('_');
+        const qsizetype trackPrefix = commandSection.size();
         for (int c = 1;; ++c) {
-            const int cs = ini.FindSection(trackPrefix + QString::number(c));
+            NumberedName(commandSection, trackPrefix, c);
+            const int cs = ini.FindSection(commandSection, previous);
             if (cs < 0 || !ini.KeyExists(cs, u"Command"))
                 break;
+            previous = cs;
             if (c > MaxListEntries) {
                 ListCut(scene, log,
                         QCoreApplication::translate("ProjectFile", "A(z) %1 réteg %2. sávja")
@@ -309,37 +372,46 @@ bool IsPlainFileName(const QString& name) {
     return true;
 }
 
-QString ProjectTextHead(const TScene& scene) {
-    QString out;
-    out += QLatin1String("[Project]\r\n");
+namespace {
+
+template <class TSink> void AppendHead(TSink& out, const TScene& scene) {
+    out.Lit(QLatin1StringView("[Project]\r\n"));
     PutNumber(out, QLatin1StringView("Resolution"), scene.Resolution);
     Put(out, QLatin1StringView("BackgroundColor"), ColorToHex(scene.BackgroundColor));
     Put(out, QLatin1StringView("SelectColor"), ColorToHex(scene.SelectColor));
     Put(out, QLatin1StringView("Lock"), scene.Lock ? u"1" : u"0");
 
-    out += QLatin1String("[Files]\r\n");
+    out.Lit(QLatin1StringView("[Files]\r\n"));
     for (int i = 0; i < scene.Files.Count(); ++i) {
-        out += QLatin1String("Name") + QString::number(i + 1) + QLatin1Char('=') + scene.Files.At(i)->Name +
-               QLatin1String("\r\n");
+        out.Lit(QLatin1StringView("Name"));
+        out.Number(i + 1);
+        out.Lit(QLatin1StringView("="));
+        out.Text(scene.Files.At(i)->Name);
+        out.Lit(QLatin1StringView("\r\n"));
     }
-    out += QLatin1String("[Groups]\r\n");
-    for (int i = 0; i < scene.Groups.size(); ++i)
-        out += QLatin1String("Name") + QString::number(i + 1) + QLatin1Char('=') + scene.Groups[i] +
-               QLatin1String("\r\n");
-    out += QLatin1String("-------\r\n");
-    return out;
+    out.Lit(QLatin1StringView("[Groups]\r\n"));
+    for (int i = 0; i < scene.Groups.size(); ++i) {
+        out.Lit(QLatin1StringView("Name"));
+        out.Number(i + 1);
+        out.Lit(QLatin1StringView("="));
+        out.Text(scene.Groups[i]);
+        out.Lit(QLatin1StringView("\r\n"));
+    }
+    out.Lit(QLatin1StringView("-------\r\n"));
 }
 
-void AppendLayerText(QString& out, const TImagesItem& layer, int number, std::vector<qsizetype>* numberAt) {
+template <class TSink>
+void AppendLayer(TSink& out, const TImagesItem& layer, int number, std::vector<qsizetype>* numberAt) {
     // The layer's number starts every section name of it.
-    const QString numberText = numberAt ? QString() : QString::number(number);
     const auto section = [&] {
-        out += QLatin1String("[Image");
-        if (numberAt) numberAt->push_back(out.size());
-        out += numberText;
+        out.Lit(QLatin1StringView("[Image"));
+        if (numberAt)
+            numberAt->push_back(out.Size());
+        else
+            out.Number(number);
     };
     section();
-    out += QLatin1String("]\r\n");
+    out.Lit(QLatin1StringView("]\r\n"));
     Put(out, QLatin1StringView("Name"), layer.Name);
     Put(out, QLatin1StringView("FileName"), layer.FileItem ? QStringView(layer.FileItem->Name) : QStringView());
     PutReal(out, QLatin1StringView("Top"), layer.Top);
@@ -363,13 +435,14 @@ void AppendLayerText(QString& out, const TImagesItem& layer, int number, std::ve
         const TCommands& track = layer.TrackByNumber(t);
         if (track.IsEmpty())
             continue;
-        const QString trackPart = QLatin1String("_Command") + QString::number(t) + QLatin1Char('_');
         for (int c = 0; c < track.Count(); ++c) {
             const TCommandItem& cmd = *track.Item(c);
             section();
-            out += trackPart;
-            out += QString::number(c + 1);
-            out += QLatin1String("]\r\n");
+            out.Lit(QLatin1StringView("_Command"));
+            out.Number(t);
+            out.Lit(QLatin1StringView("_"));
+            out.Number(c + 1);
+            out.Lit(QLatin1StringView("]\r\n"));
             PutNumber(out, QLatin1StringView("Command"), cmd.Command());
             Put(out, QLatin1StringView("sParam1"), cmd.sParam1());
             Put(out, QLatin1StringView("sParam2"), cmd.sParam2());
@@ -380,30 +453,75 @@ void AppendLayerText(QString& out, const TImagesItem& layer, int number, std::ve
     }
 }
 
+template <class TSink> void AppendTail(TSink& out, const TScene& scene) {
+    out.Lit(QLatin1StringView("[Lines]\r\n"));
+    for (int i = 0; i < scene.Lines.size(); ++i) {
+        out.Lit(QLatin1StringView("Pos"));
+        out.Number(i + 1);
+        out.Lit(QLatin1StringView("="));
+        out.Text(TScene::LineName(scene.Lines[i]));
+        out.Lit(QLatin1StringView("\r\n"));
+    }
+}
+
+// A size a little above the text's, so that appending rarely reallocates.
+qsizetype EstimatedSize(const TScene& scene) {
+    qsizetype commands = 0;
+    for (const auto& [name, layer] : scene.Layers)
+        for (int t = 1; t <= 12; ++t)
+            commands += layer->TrackByNumber(t).Count();
+    return 1024 + scene.Layers.Count() * qsizetype(400) + commands * 120;
+}
+
+} // namespace
+
+QString ProjectTextHead(const TScene& scene) {
+    QString out;
+    TTextSink sink{out};
+    AppendHead(sink, scene);
+    return out;
+}
+
+void AppendLayerText(QString& out, const TImagesItem& layer, int number, std::vector<qsizetype>* numberAt) {
+    TTextSink sink{out};
+    AppendLayer(sink, layer, number, numberAt);
+}
+
 QString ProjectTextTail(const TScene& scene) {
-    QString out = QLatin1String("[Lines]\r\n");
-    for (int i = 0; i < scene.Lines.size(); ++i)
-        out += QLatin1String("Pos") + QString::number(i + 1) + QLatin1Char('=') + TScene::LineName(scene.Lines[i]) +
-               QLatin1String("\r\n");
+    QString out;
+    TTextSink sink{out};
+    AppendTail(sink, scene);
     return out;
 }
 
 QString ProjectText(const TScene& scene) {
     QString out;
-    int commands = 0;
-    for (const auto& [name, layer] : scene.Layers)
-        for (int t = 1; t <= 12; ++t)
-            commands += layer->TrackByNumber(t).Count();
-    out.reserve(1024 + scene.Layers.Count() * 400 + commands * 120);
-    out += ProjectTextHead(scene);
+    out.reserve(EstimatedSize(scene));
+    TTextSink sink{out};
+    AppendHead(sink, scene);
     for (int n = 1; n <= scene.Layers.Count(); ++n)
-        AppendLayerText(out, *scene.Layers.At(n - 1), n);
-    out += ProjectTextTail(scene);
+        AppendLayer(sink, *scene.Layers.At(n - 1), n, nullptr);
+    AppendTail(sink, scene);
+    return out;
+}
+
+QByteArray ProjectBytes(const TScene& scene) {
+    QByteArray out;
+    out.resize(EstimatedSize(scene));
+    TBytesSink sink{out};
+    AppendHead(sink, scene);
+    for (int n = 1; n <= scene.Layers.Count(); ++n)
+        AppendLayer(sink, *scene.Layers.At(n - 1), n, nullptr);
+    AppendTail(sink, scene);
+    // A text the code page cannot hold: the text's own encoding names its line.
+    if (!sink.Fits)
+        return EncodeWindows1250ForFile(ProjectText(scene));
+    out.truncate(sink.Used);
     return out;
 }
 
 void WriteProject(TScene& scene, const QString& path) {
-    const QByteArray bytes = EncodeWindows1250ForFile(ProjectText(scene));
+    const QByteArray bytes = ProjectBytes(scene);
     const QFileInfo info(path);
     // Temporaries of a save killed half-way go before the next save in that folder.
     RemoveStaleTemporaries(info.absolutePath());
@@ -454,8 +572,11 @@ void ReadScene(TScene& scene, const TIniFile& ini, const QHash<QString, QString>
     }
 
     TUniqueNames layerNames;
+    int previous = -1;
+    QString layerSection = QStringLiteral("image");
     for (int n = 1;; ++n) {
-        const int section = ini.FindSection(QStringLiteral("image%1").arg(n));
+        NumberedName(layerSection, 5, n);
+        const int section = ini.FindSection(layerSection, previous);
         if (!ini.KeyExists(section, u"Name"))
             break;
         const QString name = ini.ReadString(section, u"Name", QString());
@@ -463,7 +584,7 @@ void ReadScene(TScene& scene, const TIniFile& ini, const QHash<QString, QString>
             ListCut(scene, log, QCoreApplication::translate("ProjectFile", "A rétegek listája"));
             break;
         }
-        ReadLayer(scene, ini, n, section, name, layerNames, log);
+        ReadLayer(scene, ini, n, section, name, layerNames, previous, log);
     }
 
     const int lines = ini.FindSection(QStringLiteral("Lines"));
@@ -508,7 +629,9 @@ QByteArray ReadProjectFile(const QString& path) {
     const bool checkLines = file.Size() > 16 * kMaxLineBytes;
     constexpr qsizetype block = 1 << 20;
     QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(std::min<int64_t>(file.Size(), int64_t(1) << 30)) + 1);
+    // Room for the whole file and one more block: the last read must not
+    // move what was read before.
+    bytes.reserve(static_cast<qsizetype>(std::min<int64_t>(file.Size(), int64_t(1) << 30)) + block);
     qint64 lineLength = 0;
     int line = 1;
     for (;;) {

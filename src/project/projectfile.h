@@ -20,6 +20,10 @@ inline constexpr int MaxListEntries = 10000;
 
 // The whole .VKP text (CR LF lines) of the scene.
 QString ProjectText(const TScene& scene);
+// The same text as the file holds it: Windows-1250, made without the text in
+// between. Throws EVelkonError, as EncodeWindows1250ForFile of the text does,
+// when a text cannot be held in Windows-1250.
+QByteArray ProjectBytes(const TScene& scene);
 // The same text in parts: what comes before the layers, one layer (numbered
 // number; with numberAt, no number is written and the positions where it
 // goes are recorded instead), and what comes after the layers.

@@ -91,6 +91,19 @@ QByteArray EncodeWindows1250(const QString& text, bool* ok) {
     return out;
 }
 
+qsizetype EncodeWindows1250Into(char* dst, QStringView text) {
+    const TEncodeTable& table = EncodeTable();
+    const char16_t* src = reinterpret_cast<const char16_t*>(text.data());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const int b = src[i] < 0x80 ? int(src[i]) : EncodeChar(table, src[i]);
+        if (b < 0)
+            return i;
+        dst[i] = static_cast<char>(b);
+    }
+    return n;
+}
+
 QString DecodeWindows1250(const char* data, qsizetype size) {
     QString out(size, Qt::Uninitialized);
     char16_t* dst = reinterpret_cast<char16_t*>(out.data());

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace velkon {
 
@@ -17,6 +18,11 @@ QByteArray EncodeWindows1250(const QString& text, bool* ok = nullptr);
 // decoding and encoding again gives back the same bytes.
 QString DecodeWindows1250(const QByteArray& bytes);
 QString DecodeWindows1250(const char* data, qsizetype size);
+
+// Encodes text as Windows-1250 into dst (room for text.size() bytes) up to
+// the first character the code page cannot hold; returns how many were
+// written (text.size() when all fit).
+qsizetype EncodeWindows1250Into(char* dst, QStringView text);
 
 // The first character of text that Windows-1250 cannot hold, or -1.
 qsizetype FirstNonWindows1250(const QString& text);

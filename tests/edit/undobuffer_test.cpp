@@ -3,6 +3,7 @@
 
 #include "edit/editorstate.h"
 #include "edit/undobuffer.h"
+#include "edit/vkpobject.h"
 #include "model/errorlog.h"
 #include "model/scene.h"
 
@@ -263,6 +264,35 @@ TEST_F(UndoBufferTest, ARenamedLayerGetsItsNameAndKeyBack) {
     EXPECT_EQ(ball->Name, QStringLiteral("Ball"));
     EXPECT_EQ(scene.Layers.Name(1), QStringLiteral("Ball"));
     EXPECT_EQ(ball->Left, 0);
+}
+
+TEST_F(UndoBufferTest, AStepCopiesOnlyTheCommandsThatChanged) {
+    // A long track of which each step changes one command: the steps share
+    // the copies of the others, and each undo still brings back its own text.
+    TCommands& track = Layer("Ball").Base.Track[1];
+    for (int i = 0; i < 8; ++i)
+        track.Add(std::make_unique<TCommandItem>(cmdKeyFrame, QStringLiteral("x=%1y=0w=1h=1a=0").arg(i),
+                                                 QStringLiteral("0,5")));
+    std::vector<QString> dumps;
+    for (int change : {3, 5, 3}) {
+        dumps.push_back(DumpScene(scene));
+        state.Undo.Record(-TUndoBuffer::kindKeyStore);
+        track.Item(change)->SetParam(1, QStringLiteral("x=%1y=9w=1h=1a=0").arg(dumps.size()));
+    }
+    const TVKPObject* last = state.Undo.Slot(state.Undo.Top());
+    const TVKPObject* before = state.Undo.Slot(state.Undo.Top() - 1);
+    ASSERT_TRUE(last && before);
+    const TLayerCommands& now = *last->Layers[1]->Commands;
+    const TLayerCommands& then = *before->Layers[1]->Commands;
+    ASSERT_EQ(now.Items.size(), then.Items.size());
+    const int first = now.Start[1]; // Base track 2 is the layer's track number 2
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(&*now.Items[first + i] == &*then.Items[first + i], i != 5) << i;
+    EXPECT_EQ(&*now.Items[0], &*then.Items[0]); // the other track's command too
+    for (int k = static_cast<int>(dumps.size()) - 1; k >= 0; --k) {
+        ASSERT_TRUE(state.Undo.Undo());
+        EXPECT_EQ(DumpScene(scene), dumps[static_cast<size_t>(k)]) << k;
+    }
 }
 
 TEST_F(UndoBufferTest, The256thStepOverwritesSlotOne) {

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -167,7 +168,7 @@ private slots:
         // A pack's success and an error: the newest shows, the tab counts both.
         form_->ErrorLog.Add(QStringLiteral("Csomag elkészült: /x/a.VKM"));
         form_->ErrorLog.Add(QStringLiteral("Nincs meg a fájl: /x/ball.png"));
-        QVERIFY(notice->NoticeLabel->isVisible());
+        QTRY_VERIFY(notice->NoticeLabel->isVisible()); // on the next pass of the event loop
         QCOMPARE(notice->NoticeLabel->text(), QStringLiteral("Nincs meg a fájl: /x/ball.png"));
         QCOMPARE(form_->ErrorForm->windowTitle(), QStringLiteral("(2) Hiba napló"));
         QCOMPARE(notice->Unseen(), 2);
@@ -185,15 +186,49 @@ private slots:
         QCOMPARE(notice->Unseen(), 0);
         // While the log is in view a notice needs no mark, but still shows.
         form_->ErrorLog.Add(QStringLiteral("Project elmentve."));
+        QTRY_VERIFY(notice->NoticeLabel->isVisible());
         QCOMPARE(form_->ErrorForm->windowTitle(), QStringLiteral("Hiba napló"));
-        QVERIFY(notice->NoticeLabel->isVisible());
         // An error through the application's hook shows too.
         form_->ImagesForm->raise();
         QTRY_VERIFY(!LogInView());
         TVelkonApplication::Guard(form_->ToolBar->SaveSpeedButton,
                                   [] { throw EVelkonError(QStringLiteral("baj van")); });
-        QVERIFY(notice->NoticeLabel->text().contains(QStringLiteral("baj van")));
+        QTRY_VERIFY(notice->NoticeLabel->text().contains(QStringLiteral("baj van")));
         QCOMPARE(form_->ErrorForm->windowTitle(), QStringLiteral("(1) Hiba napló"));
+    }
+
+    void manyNoticesAtOnceAreAnnouncedOnceAndCountedWhole() {
+        // A project that opens with thousands of missing pictures: the status
+        // line and the tab are brought up once for all of them, none lost.
+        TStatusNotice* notice = form_->Status->StatusNotice;
+        QVERIFY(notice);
+        form_->ImagesForm->raise();
+        QTRY_VERIFY(!LogInView());
+        QCoreApplication::processEvents();
+        const int before = form_->ErrorLog.Count();
+        QSignalSpy retitled(form_->ErrorForm, &QWidget::windowTitleChanged);
+        constexpr int kNotices = 1500;
+        for (int i = 1; i <= kNotices; ++i) {
+            form_->ErrorLog.Add(QStringLiteral("Nincs meg a fájl: /x/kep_%1.png").arg(i));
+            if (i % 500 == 0) form_->ErrorLog.AddQuiet(QStringLiteral("részlet %1").arg(i)); // no notice
+        }
+        QTRY_COMPARE(form_->ErrorForm->windowTitle(), QStringLiteral("(1500) Hiba napló"));
+        QCOMPARE(notice->Unseen(), kNotices);
+        QCOMPARE(retitled.count(), 1);
+        QVERIFY(notice->NoticeLabel->isVisible());
+        QCOMPARE(notice->NoticeLabel->text(), QStringLiteral("Nincs meg a fájl: /x/kep_1500.png"));
+        QCOMPARE(notice->NoticeLabel->toolTip(), QStringLiteral("Nincs meg a fájl: /x/kep_1500.png"));
+        // Every line is a row of the log, newest first.
+        const QStringList shown = form_->ErrorForm->ShownLines();
+        QCOMPARE(shown.size(), before + kNotices + 3);
+        QCOMPARE(shown.first(), QStringLiteral("részlet 1500")); // the newest line is not a notice
+        QCOMPARE(shown.at(1), QStringLiteral("Nincs meg a fájl: /x/kep_1500.png"));
+        QCOMPARE(shown.at(kNotices + 2), QStringLiteral("Nincs meg a fájl: /x/kep_1.png"));
+        // A second pass adds to the count.
+        form_->ErrorLog.Add(QStringLiteral("Nincs meg a fájl: /x/utolso.png"));
+        QTRY_COMPARE(form_->ErrorForm->windowTitle(), QStringLiteral("(1501) Hiba napló"));
+        QCOMPARE(notice->NoticeLabel->text(), QStringLiteral("Nincs meg a fájl: /x/utolso.png"));
+        QCOMPARE(retitled.count(), 2);
     }
 
     void helpOpensFromTheToolBarAndTheInfoMenu() {

@@ -31,6 +31,24 @@ TEST(IniFile, NamesIgnoreCaseAndFirstMatchWins) {
     EXPECT_EQ(ini.Keys("Project"), (QStringList{"Lock", "Extra"}));
 }
 
+TEST(IniFile, AReaderInFileOrderStillGetsTheFirstOfRepeatedSections) {
+    const TIniFile ini = Parse("[A]\nk=1\n[B]\nk=2\n[a]\nk=3\n[C]\nk=4\n");
+    const int a = ini.FindSection(u"A"), b = ini.FindSection(u"B"), c = ini.FindSection(u"C");
+    // Handles, each with the section read before it as the place to look first.
+    struct TCase {
+        const char16_t* Name;
+        int Previous;
+        int Expected;
+    };
+    for (const TCase& t : {TCase{u"A", -1, a}, TCase{u"B", a, b}, TCase{u"a", b, a}, TCase{u"C", b, c},
+                           TCase{u"C", c, c}, TCase{u"D", c, -1}, TCase{u"b", c + 5, b}}) {
+        const int found = ini.FindSection(QStringView(t.Name), t.Previous);
+        EXPECT_EQ(found, t.Expected) << QString::fromUtf16(t.Name).toStdString() << " after " << t.Previous;
+        EXPECT_EQ(ini.ReadString(found, u"k", "-"), ini.ReadString(QString::fromUtf16(t.Name), "k", "-"));
+    }
+    EXPECT_EQ(ini.ReadString(ini.FindSection(u"a", b), u"k", "-"), "1");
+}
+
 TEST(IniFile, ValuesAreVerbatimAfterTheFirstEquals) {
     const TIniFile ini = Parse("[S]\nA=Left(a;0)\nB= x=y ;z \nC=\nD=\"q\"\n  E  =e\r\n");
     EXPECT_EQ(ini.ReadString("S", "A", "-"), "Left(a;0)");

@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 using namespace velkon;
 using velkon::test::ReadFile;
@@ -557,6 +559,37 @@ TEST_F(TProjectFileTest, NameOutsideWindows1250FailsTheSaveAndKeepsTheOldFile) {
     EXPECT_EQ(ReadFile(Path("p.VKP")), old);
     EXPECT_EQ(scene.ProjectFileName, "régi.VKP");
     EXPECT_FALSE(scene.Saved);
+}
+
+TEST_F(TProjectFileTest, FileBytesAreTheTextInWindows1250) {
+    // The save writes the bytes directly; they must be the text's own
+    // encoding, whatever the values.
+    TScene scene;
+    BuildRichScene(scene, Dir.path());
+    TImagesItem* layer = scene.AddLayer(scene.Files.At(0));
+    layer->Name = QString(); // a null name
+    layer->Parent = QStringLiteral("");
+    const double reals[] = {std::nan(""), -0.0, 2.5, -2.5, 1e300, -1e300, 2147483647.5, -2147483648.5};
+    for (const double v : reals) {
+        auto c = std::make_unique<TCommandItem>(cmdMoveTo, QStringLiteral("ŐŰőű€‰"), QString(), QStringLiteral(""));
+        c->SetOX(v);
+        c->SetOY(-v);
+        layer->Base.Track[2].Add(std::move(c));
+    }
+    layer->Top = std::nan("");
+    layer->Left = 1e300;
+    layer->TouchTop = std::numeric_limits<int>::min();
+    scene.Groups << QString();
+    scene.SetLineValue(QStringLiteral("H1"), QStringLiteral("1"));
+    EXPECT_EQ(ProjectBytes(scene), EncodeWindows1250ForFile(ProjectText(scene)));
+    // A text the code page cannot hold: the same error, naming its line.
+    scene.Groups << QStringLiteral("Csoport_日本");
+    try {
+        ProjectBytes(scene);
+        FAIL() << "no error";
+    } catch (const EVelkonError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("=Csoport_日本"))) << e.Message().toStdString();
+    }
 }
 
 TEST_F(TProjectFileTest, ResolutionOutsideThePresetsReadsAsDefault) {
