@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -29,8 +30,10 @@ TListChoiceDialog::TListChoiceDialog(const TListChoice& list, QWidget* parent)
     rows_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     QList<QTreeWidgetItem*> items;
     items.reserve(list_.Rows.size());
-    for (const QString& row : list_.Rows)
+    for (const QString& row : list_.Rows) {
         items << new QTreeWidgetItem(QStringList{QString(), row});
+        items.back()->setToolTip(1, row);
+    }
     rows_->addTopLevelItems(items);
     Show();
     rows_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -60,7 +63,16 @@ TListChoiceDialog::TListChoiceDialog(const TListChoice& list, QWidget* parent)
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(box);
-    resize(720, 420);
+
+    // As wide as the longest row with its choice, within the screen.
+    const QFontMetrics metrics = rows_->fontMetrics();
+    int rowWidth = 0, choiceWidth = 0;
+    for (const QString& row : list_.Rows)
+        rowWidth = std::max(rowWidth, metrics.horizontalAdvance(row));
+    for (const QString& choice : list_.Choices)
+        choiceWidth = std::max(choiceWidth, metrics.horizontalAdvance(choice));
+    const int widest = screen() ? screen()->availableGeometry().width() * 9 / 10 : 1200;
+    resize(std::clamp(rowWidth + choiceWidth + 96, 720, std::max(720, widest)), 420);
 }
 
 void TListChoiceDialog::Show() {

@@ -281,6 +281,11 @@ private slots:
             QVERIFY(list);
             choices = Column(list, 0);
             rows = Column(list, 1);
+            // The long row is seen whole: the question is as wide as it, and its tooltip holds it.
+            QCOMPARE(list->topLevelItem(0)->toolTip(1), changedRow);
+            QVERIFY2(list->viewport()->width() >=
+                         list->columnWidth(0) + list->fontMetrics().horizontalAdvance(changedRow),
+                     qPrintable(QString::number(list->viewport()->width())));
             QTest::keyClick(dialog, Qt::Key_Return);
         });
         QVERIFY(StartWindow(RealDialogs, {project_}));
