@@ -17,6 +17,73 @@ namespace velkon {
 
 namespace {
 
+// Memory blocks of one size kept for reuse. A full undo ring replaces its
+// oldest step with every new one: the old step's copies give back blocks of
+// exactly the sizes the new step's copies take, so the general heap's sorting
+// and merging of free blocks is left out. Undo copies live on one thread (as
+// TCommandRef's plain count already assumes); the pools are never destroyed,
+// so a copy freed at the program's end still finds its pool.
+template <size_t Size>
+class TBlockPool {
+public:
+    static TBlockPool& Instance() {
+        static TBlockPool* pool = new TBlockPool;
+        return *pool;
+    }
+    void* Take() {
+        if (!head_) return ::operator new(Size);
+        TFree* block = head_;
+        head_ = block->Next;
+        --count_;
+        return block;
+    }
+    void Give(void* p) noexcept {
+        if (count_ >= kKeep) return ::operator delete(p);
+        auto* block = static_cast<TFree*>(p);
+        block->Next = head_;
+        head_ = block;
+        ++count_;
+    }
+
+private:
+    struct TFree {
+        TFree* Next;
+    };
+    static_assert(Size >= sizeof(TFree));
+    // At most this many blocks wait: a step of a large scene, or several of a small one.
+    static constexpr size_t kKeep = 8192;
+    TFree* head_ = nullptr;
+    size_t count_ = 0;
+};
+
+// Single objects from the pool of their size; anything else from the heap.
+template <class T>
+struct TPoolAllocator {
+    using value_type = T;
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    TPoolAllocator() = default;
+    template <class U>
+    TPoolAllocator(const TPoolAllocator<U>&) noexcept {}
+    T* allocate(size_t n) {
+        return n == 1 ? static_cast<T*>(TBlockPool<sizeof(T)>::Instance().Take()) : std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* p, size_t n) noexcept {
+        if (n == 1)
+            TBlockPool<sizeof(T)>::Instance().Give(p);
+        else
+            std::allocator<T>().deallocate(p, n);
+    }
+    template <class U>
+    bool operator==(const TPoolAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+
+template <class T>
+std::shared_ptr<T> MakePooled() {
+    return std::allocate_shared<T>(TPoolAllocator<T>());
+}
+
 uint64_t Bits(double v) {
     return std::bit_cast<uint64_t>(v);
 }
@@ -46,30 +113,14 @@ bool KeepText(const QString& live, QString& kept) {
 // How many commands ahead the comparison asks for the live commands.
 constexpr int kReadAhead = 12;
 
-// Offsets of the lines of a command that a comparison reads, taken from a
-// real command so that nothing depends on the layout.
-struct TCommandLines {
-    std::array<ptrdiff_t, 4> Offset;
-    TCommandLines() {
-        const TCommandItem c;
-        const char* base = reinterpret_cast<const char*>(&c);
-        auto at = [&](const void* p) { return reinterpret_cast<const char*>(p) - base; };
-        // Command sits in the first line, OX and OY near the end.
-        Offset = {0, at(&c.sParam1()), at(&c.sParam3() + 1) - 1, static_cast<ptrdiff_t>(sizeof c) - 1};
-    }
-};
-
-const TCommandLines commandLines;
-
 void ReadAhead(uintptr_t command) {
-    if (!command) return;
-    for (ptrdiff_t o : commandLines.Offset)
-        __builtin_prefetch(reinterpret_cast<const char*>(command + o));
+    // A comparison reads the command's stamp; the rest only when it changed.
+    if (command) __builtin_prefetch(reinterpret_cast<const TCommandItem*>(command)->StampPlace());
 }
 
-bool SameCommand(const TCommandItem& c, const QString& name, const TCommandSnapshot& s) {
-    // One test for the usual case that nothing changed; a difference in the
-    // data of a text alone is looked at closer.
+bool SameStoredPart(const TCommandItem& c, const QString& name, const TCommandSnapshot& s) {
+    // One test for the case that nothing changed; a difference in the data
+    // of a text alone is looked at closer.
     const uint64_t scalars =
         static_cast<uint32_t>(c.Command() ^ s.Command) | (Bits(c.OX()) ^ Bits(s.OX)) | (Bits(c.OY()) ^ Bits(s.OY));
     if (scalars) return false;
@@ -83,36 +134,92 @@ bool SameCommand(const TCommandItem& c, const QString& name, const TCommandSnaps
                       KeepText(c.sParam2(), s.sParam2) && KeepText(c.sParam3(), s.sParam3));
 }
 
-} // namespace
+bool SameCommand(const TCommandItem& c, const QString& name, const TCommandSnapshot& s) {
+    // The usual case: the command is the one the copy was found equal to, and
+    // unchanged since; its name, kept by the list, has the same data.
+    const bool sameName = DataOf(name) == DataOf(s.Name) && name.size() == s.Name.size();
+    if (c.Stamp() == s.Stamp && sameName) return true;
+    if (!SameStoredPart(c, name, s)) return false;
+    s.Stamp = c.Stamp();
+    return true;
+}
 
-bool TLayerCommands::Matches(const TImagesItem& layer, const TLayerCommands* next) const {
-    uint32_t unknown = 0; // tracks whose stamps do not settle them
+// The twelve tracks of a layer in number order (Base 1-3, Touch1 4-6, Touch2
+// 7-9, Touch3 10-12), taken once per layer: a step reads every track of every
+// layer two or three times.
+using TTrackList = std::array<const TCommands*, 12>;
+
+TTrackList TracksOf(const TImagesItem& layer) {
+    const std::array<const TAnimation*, 4> animations{&layer.Base, &layer.Touch1, &layer.Touch2, &layer.Touch3};
+    TTrackList tracks;
+    for (int t = 0; t < 12; ++t)
+        tracks[static_cast<size_t>(t)] = &animations[static_cast<size_t>(t / 3)]->Track[t % 3];
+    return tracks;
+}
+
+TCommandRef CopyOf(const TCommandItem& c, const QString& name) {
+    return TCommandRef(new TCommandSnapshot{c.Stamp(), 0, name, c.sParam1(), c.sParam2(), c.sParam3(), c.OX(), c.OY(),
+                                            c.Command(), reinterpret_cast<uintptr_t>(&c)});
+}
+
+// The tracks whose stamps do not settle them against `copy`, as bits; -1
+// when the shape differs (a track's length or running command).
+int64_t UnsettledTracks(const TTrackList& tracks, const TLayerCommands& copy) {
+    uint32_t unknown = 0;
     for (int t = 0; t < 12; ++t) {
-        const TCommands& track = layer.TrackByNumber(t + 1);
-        if (track.Current != Current[t] || track.Count() != Start[t + 1] - Start[t]) return false;
-        if (track.Stamp() != LiveStamp[t]) unknown |= 1u << t;
+        const TCommands& track = *tracks[static_cast<size_t>(t)];
+        if (track.Current != copy.Current[t] || track.Count() != copy.Start[t + 1] - copy.Start[t]) return -1;
+        if (track.Stamp() != copy.LiveStamp[t]) unknown |= 1u << t;
     }
-    if (!unknown) return true;
-    const int n = static_cast<int>(Items.size());
-    const int nextCount = next ? static_cast<int>(next->Items.size()) : 0;
+    return unknown;
+}
+
+// Asks for the live lists that the copy compared next was taken from.
+void ReadAheadLists(const TLayerCommands* next) {
     if (next)
         for (uintptr_t list : next->TrackSource)
             __builtin_prefetch(reinterpret_cast<const char*>(list));
+}
+
+// Asks for the live command compared kReadAhead places after item j of
+// `copy`, reaching into `next` past its end.
+void ReadAheadOf(const TLayerCommands& copy, const TLayerCommands* next, int j) {
+    const int n = static_cast<int>(copy.Items.size());
+    const int ahead = j + kReadAhead;
+    if (ahead < n)
+        ReadAhead(copy.Items[ahead]->Source);
+    else if (next && ahead - n < static_cast<int>(next->Items.size()))
+        ReadAhead(next->Items[ahead - n]->Source);
+}
+
+} // namespace
+
+void* TCommandSnapshot::operator new(size_t size) {
+    if (size != sizeof(TCommandSnapshot)) return ::operator new(size);
+    return TBlockPool<sizeof(TCommandSnapshot)>::Instance().Take();
+}
+
+void TCommandSnapshot::operator delete(void* p, size_t size) noexcept {
+    if (size != sizeof(TCommandSnapshot)) return ::operator delete(p);
+    TBlockPool<sizeof(TCommandSnapshot)>::Instance().Give(p);
+}
+
+bool TLayerCommands::Matches(const TImagesItem& layer, const TLayerCommands* next) const {
+    const TTrackList tracks = TracksOf(layer);
+    const int64_t unknown = UnsettledTracks(tracks, *this);
+    if (unknown <= 0) return unknown == 0;
+    ReadAheadLists(next);
     for (int t = 0; t < 12; ++t) {
         if (!(unknown & (1u << t))) continue;
-        const TCommands& track = layer.TrackByNumber(t + 1);
+        const TCommands& track = *tracks[static_cast<size_t>(t)];
         for (int k = 0, j = Start[t]; k < track.Count(); ++k, ++j) {
-            const int ahead = j + kReadAhead;
-            if (ahead < n)
-                ReadAhead(Items[ahead]->Source);
-            else if (ahead - n < nextCount)
-                ReadAhead(next->Items[ahead - n]->Source);
+            ReadAheadOf(*this, next, j);
             if (!SameCommand(*track.Item(k), track.Name(k), *Items[j])) return false;
         }
     }
     // Equal throughout: the stamps settle these tracks from now on.
     for (int t = 0; t < 12; ++t)
-        if (unknown & (1u << t)) LiveStamp[t] = layer.TrackByNumber(t + 1).Stamp();
+        if (unknown & (1u << t)) LiveStamp[t] = tracks[static_cast<size_t>(t)]->Stamp();
     return true;
 }
 
@@ -123,6 +230,7 @@ TCommands TLayerCommands::Build(int number) const {
         auto c = std::make_unique<TCommandItem>(s.Command, s.sParam1, s.sParam2, s.sParam3);
         c->SetOX(s.OX);
         c->SetOY(s.OY);
+        s.Stamp = c->Stamp(); // the next comparison knows it without reading it
         track.Add(s.Name, std::move(c));
     }
     track.Current = Current[number - 1];
@@ -130,13 +238,14 @@ TCommands TLayerCommands::Build(int number) const {
 }
 
 std::shared_ptr<const TLayerCommands> TLayerCommands::Capture(const TImagesItem& layer, const TLayerCommands* old) {
-    auto s = std::make_shared<TLayerCommands>();
+    auto s = MakePooled<TLayerCommands>();
+    const TTrackList tracks = TracksOf(layer);
     int count = 0;
-    for (int t = 1; t <= 12; ++t)
-        count += layer.TrackByNumber(t).Count();
+    for (const TCommands* track : tracks)
+        count += track->Count();
     s->Items.reserve(count);
     for (int t = 0; t < 12; ++t) {
-        const TCommands& track = layer.TrackByNumber(t + 1);
+        const TCommands& track = *tracks[static_cast<size_t>(t)];
         s->Current[t] = track.Current;
         s->Start[t] = static_cast<int>(s->Items.size());
         s->TrackSource[t] = track.IsEmpty() ? 0 : reinterpret_cast<uintptr_t>(&track.Name(0));
@@ -150,9 +259,7 @@ std::shared_ptr<const TLayerCommands> TLayerCommands::Capture(const TImagesItem&
                 s->Items.push_back(old->Items[oldFirst + i]);
                 continue;
             }
-            s->Items.push_back(TCommandRef(new TCommandSnapshot{track.Name(i), c->sParam1(), c->sParam2(), c->sParam3(),
-                                                       c->OX(), c->OY(), c->Command(),
-                                                       reinterpret_cast<uintptr_t>(c)}));
+            s->Items.push_back(CopyOf(*c, track.Name(i)));
         }
     }
     s->Start[12] = static_cast<int>(s->Items.size());
@@ -271,6 +378,61 @@ TGroupFlagTable GroupFlagsOf(const TScene& scene) {
     return flags;
 }
 
+// The layer's tracks against `old`, in one pass: null when they still equal
+// it, else a new copy that shares every command that did not change. Only
+// the tracks whose stamps moved are read; the first difference starts the
+// copy, with the commands before it shared. A track that came out equal
+// keeps its new stamp in `old`, as Matches does.
+std::shared_ptr<const TLayerCommands> CaptureOver(const TImagesItem& layer, const TLayerCommands& old,
+                                                  const TLayerCommands* next) {
+    const TTrackList tracks = TracksOf(layer);
+    const int64_t unknown = UnsettledTracks(tracks, old);
+    // Another shape: commands came or went, compared place by place.
+    if (unknown < 0) return TLayerCommands::Capture(layer, &old);
+    if (unknown == 0) return nullptr;
+    const int n = static_cast<int>(old.Items.size());
+    ReadAheadLists(next);
+
+    std::shared_ptr<TLayerCommands> fresh; // once a command differs
+    for (int t = 0; t < 12; ++t) {
+        const TCommands& track = *tracks[static_cast<size_t>(t)];
+        const int first = old.Start[t];
+        if (!(unknown & (1u << t))) {
+            if (fresh)
+                for (int j = first; j < old.Start[t + 1]; ++j)
+                    fresh->Items.push_back(old.Items[j]);
+            continue;
+        }
+        bool same = true;
+        for (int k = 0, j = first; k < track.Count(); ++k, ++j) {
+            ReadAheadOf(old, next, j);
+            const TCommandItem& c = *track.Item(k);
+            if (SameCommand(c, track.Name(k), *old.Items[j])) {
+                if (fresh) fresh->Items.push_back(old.Items[j]);
+                continue;
+            }
+            same = false;
+            if (!fresh) {
+                fresh = MakePooled<TLayerCommands>();
+                fresh->Current = old.Current;
+                fresh->Start = old.Start;
+                fresh->Items.reserve(n);
+                for (int i = 0; i < j; ++i)
+                    fresh->Items.push_back(old.Items[i]);
+            }
+            fresh->Items.push_back(CopyOf(c, track.Name(k)));
+        }
+        if (same) old.LiveStamp[t] = track.Stamp();
+    }
+    if (!fresh) return nullptr;
+    for (int t = 0; t < 12; ++t) {
+        const TCommands& track = *tracks[static_cast<size_t>(t)];
+        fresh->TrackSource[t] = track.IsEmpty() ? 0 : reinterpret_cast<uintptr_t>(&track.Name(0));
+        fresh->LiveStamp[t] = track.Stamp();
+    }
+    return fresh;
+}
+
 } // namespace
 
 void TVKPObject::Capture(const TEditorState& state, int32_t kind, const TVKPObject* previous) {
@@ -302,15 +464,17 @@ void TVKPObject::Capture(const TEditorState& state, int32_t kind, const TVKPObje
         const TLayerCommands* next =
             i + 1 < previousCount ? previous->Layers[static_cast<size_t>(i) + 1]->Commands.get() : nullptr;
 
-        const bool commandsSame = old && old->Commands->Matches(layer, next);
+        // Null while the commands still equal the old copy's.
+        std::shared_ptr<const TLayerCommands> commands =
+            old ? CaptureOver(layer, *old->Commands, next) : TLayerCommands::Capture(layer);
         // The usual case: nothing of the layer changed, share its copy whole.
-        if (commandsSame && old->FieldsMatch(key, layer)) {
+        if (!commands && old->FieldsMatch(key, layer)) {
             Layers.push_back(*oldShared);
             continue;
         }
-        auto copy = std::make_shared<TLayerSnapshot>();
+        auto copy = MakePooled<TLayerSnapshot>();
         copy->CaptureFields(key, layer);
-        copy->Commands = commandsSame ? old->Commands : TLayerCommands::Capture(layer, old ? old->Commands.get() : nullptr);
+        copy->Commands = commands ? std::move(commands) : old->Commands;
         Layers.push_back(std::move(copy));
     }
 

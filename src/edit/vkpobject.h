@@ -21,6 +21,13 @@ class TScene;
 // their data with the live command's texts, which is what makes comparing
 // them cheap (see TLayerCommands::Matches).
 struct TCommandSnapshot {
+    // The stamp of a live command known to hold exactly this copy: taken
+    // with the copy, and again whenever a comparison finds a command equal.
+    // Next to the name and the count: a comparison of an unchanged command
+    // and a step that shares the copy read this first line only.
+    mutable uint64_t Stamp = 0;
+    // The layer copies that hold it (see TCommandRef).
+    mutable uint32_t Refs = 0;
     mutable QString Name; // catalogue name the track lists it under
     mutable QString sParam1, sParam2, sParam3;
     double OX = 512.0, OY = 384.0;
@@ -28,8 +35,11 @@ struct TCommandSnapshot {
     // Where the live command was when this copy was taken. Only a hint of
     // which memory the next comparison reads; never dereferenced.
     uintptr_t Source = 0;
-    // The layer copies that hold it (see TCommandRef).
-    mutable uint32_t Refs = 0;
+
+    // Copies come and go by the hundred with every step of a full ring:
+    // their memory is kept for the next ones (see TBlockPool).
+    static void* operator new(size_t size);
+    static void operator delete(void* p, size_t size) noexcept;
 };
 
 // A shared hold on one command's copy. Copies of consecutive steps share the

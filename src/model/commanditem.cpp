@@ -3,6 +3,7 @@
 #include "model/commanddesc.h"
 #include "model/commands.h"
 
+#include <atomic>
 #include <bit>
 
 namespace velkon {
@@ -14,7 +15,13 @@ std::unique_ptr<TCommandItem> TCommandItem::Clone() const {
     return c;
 }
 
+uint64_t TCommandItem::NewStamp() {
+    static std::atomic<uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void TCommandItem::Changed() {
+    stamp_ = NewStamp();
     if (list_)
         list_->MarkChanged();
 }

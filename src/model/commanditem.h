@@ -11,10 +11,10 @@ class TCommands;
 class TImagesItem;
 
 // One command of a track. Only Command, the three sParams, OX and OY are
-// stored, and they change only through the setters, which renew the stamp of
-// the list the command is in (see TCommands::Stamp). Everything else is the
-// working state of the player that prepared the command, rebuilt whenever the
-// command starts and written by nobody else.
+// stored, and they change only through the setters, which renew the command's
+// own stamp and that of the list it is in (see TCommands::Stamp). Everything
+// else is the working state of the player that prepared the command, rebuilt
+// whenever the command starts and written by nobody else.
 class alignas(64) TCommandItem {
 public:
     // What the player reads on every tick comes first, each start value next to
@@ -45,6 +45,9 @@ public:
 private:
     double OX_ = 512.0, OY_ = 384.0;
     TCommands* list_ = nullptr; // the list that owns the command, if any
+    // Renewed whenever the stored part changes; no two commands share one.
+    // Last, away from what the player reads on every tick.
+    uint64_t stamp_ = NewStamp();
 
 public:
     TCommandItem() = default;
@@ -61,6 +64,11 @@ public:
     const QString& sParam3() const { return sParam3_; }
     double OX() const { return OX_; }
     double OY() const { return OY_; }
+    // While it stays the same, the stored part is what it was: an undo step
+    // that kept it knows the command unchanged without reading it.
+    uint64_t Stamp() const { return stamp_; }
+    // Where the stamp sits, for a reader that asks for many commands ahead.
+    const void* StampPlace() const { return &stamp_; }
     // Parameter 1..3 as stored.
     const QString& Param(int i) const { return i == 1 ? sParam1_ : i == 2 ? sParam2_ : sParam3_; }
 
@@ -83,6 +91,7 @@ public:
 
 private:
     friend class TCommands;
+    static uint64_t NewStamp();
     void Changed();
 };
 

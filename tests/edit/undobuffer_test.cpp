@@ -295,6 +295,35 @@ TEST_F(UndoBufferTest, AStepCopiesOnlyTheCommandsThatChanged) {
     }
 }
 
+TEST_F(UndoBufferTest, CommandsAnUndoBuiltAnewAreSeenWhenTheyChange) {
+    // The undo makes the track's commands anew from its copy; a change of any
+    // of them afterwards, through any setter, goes into the next step.
+    TCommands& track = Layer("Ball").Base.Track[0];
+    const int f = track.Count(); // after the commands the fixture gave it
+    for (int i = 0; i < 4; ++i)
+        track.Add(std::make_unique<TCommandItem>(cmdMoveTo, QStringLiteral("%1").arg(i), QStringLiteral("1")));
+    state.Undo.Record(-TUndoBuffer::kindCommandEdit);
+    track.Item(f + 2)->SetParam(1, QStringLiteral("20"));
+    ASSERT_TRUE(state.Undo.Undo());
+    ASSERT_EQ(track.Item(f + 2)->sParam1(), QStringLiteral("2"));
+
+    state.Undo.Record(-TUndoBuffer::kindCommandEdit);
+    track.Item(f + 0)->SetOX(7);
+    track.Item(f + 1)->SetCommand(cmdRotate);
+    track.Item(f + 3)->SetParam(3, QStringLiteral("x"));
+    state.Undo.Record(-TUndoBuffer::kindCommandEdit);
+    track.Item(f + 0)->SetOX(8);
+    track.Item(f + 1)->SetCommand(cmdFadeTo);
+    track.Item(f + 3)->SetParam(3, QStringLiteral("y"));
+    ASSERT_TRUE(state.Undo.Undo());
+    EXPECT_EQ(track.Item(f + 0)->OX(), 7);
+    EXPECT_EQ(track.Item(f + 1)->Command(), cmdRotate);
+    EXPECT_EQ(track.Item(f + 3)->sParam3(), QStringLiteral("x"));
+    ASSERT_TRUE(state.Undo.Undo());
+    EXPECT_EQ(track.Item(f + 0)->OX(), 512);
+    EXPECT_EQ(track.Item(f + 3)->sParam3(), QString());
+}
+
 TEST_F(UndoBufferTest, The256thStepOverwritesSlotOne) {
     for (int i = 1; i <= 255; ++i) {
         state.Undo.Record(-TUndoBuffer::kindProperty);

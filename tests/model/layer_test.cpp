@@ -363,6 +363,41 @@ TEST(TrackStamp, ChangesWithEveryChangeOfTheListAndIsNeverShared) {
     EXPECT_NE(moved.Clone().Stamp(), moved.Stamp());
 }
 
+TEST(CommandStamp, ChangesWithTheStoredPartOnlyAndIsNeverShared) {
+    struct Case {
+        const char* name;
+        std::function<void(TCommandItem&)> change;
+    };
+    const Case cases[] = {
+        {"command", [](TCommandItem& c) { c.SetCommand(cmdShow); }},
+        {"parameter", [](TCommandItem& c) { c.SetParam(3, QStringLiteral("z")); }},
+        {"empty parameter made null", [](TCommandItem& c) { c.SetParam(2, QString()); }},
+        {"origin", [](TCommandItem& c) { c.SetOY(1); }},
+        {"origin's zero signed", [](TCommandItem& c) { c.SetOX(-0.0); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto c = Cmd(cmdWait, "1", QString(QLatin1String("")));
+        c->SetOX(0);
+        const uint64_t before = c->Stamp();
+        k.change(*c);
+        EXPECT_NE(c->Stamp(), before);
+    }
+    // Writing back what is there, or the player's working state, is no change.
+    auto c = Cmd(cmdWait, "1", QString(QLatin1String("")));
+    const uint64_t same = c->Stamp();
+    c->SetCommand(cmdWait);
+    c->SetParam(1, QStringLiteral("1"));
+    c->SetParam(2, QString(QLatin1String("")));
+    c->SetOX(512);
+    c->Value1 = QStringLiteral("9");
+    c->StartTime = 40;
+    EXPECT_EQ(c->Stamp(), same);
+    // No two commands share one, a clone included.
+    EXPECT_NE(c->Clone()->Stamp(), same);
+    EXPECT_NE(Cmd(cmdWait, "1")->Stamp(), Cmd(cmdWait, "1")->Stamp());
+}
+
 TEST(TrackStamp, ACommandRenewsTheListItIsInNow) {
     TCommands first;
     TCommandItem* c = first.Add(Cmd(cmdWait, "1"));
