@@ -111,9 +111,16 @@ void TKeyframeEditor::AddColumns(int n, int select) {
     SetColumns(ColumnCount() + n, select);
 }
 
+const std::vector<TImagesItem*>& TKeyframeEditor::CollectMembers() {
+    members_.clear();
+    for (const auto& entry : state_.Scene.Layers)
+        if (entry.second->KeyframeEditing && entry.second->ActiveTracks[0]) members_.push_back(entry.second.get());
+    return members_;
+}
+
 bool TKeyframeEditor::CheckTracks() {
     if (!state_.KeyframeMode) return true;
-    const auto members = Members();
+    const std::vector<TImagesItem*>& members = CollectMembers();
     if (members.empty()) return true;
     const int expected = FirstTrack(*members.front()).Count();
     bool same = true;
@@ -307,7 +314,7 @@ void TKeyframeEditor::Store(TStoreCaller caller) {
     if (!state_.KeyframeMode || state_.KeyframePlaying) return;
     if (!CheckTracks()) return;
     const int s = state_.KeyFrameIndex;
-    const auto members = Members();
+    const std::vector<TImagesItem*>& members = members_; // as the check found them
     const bool appends = (s < 0 || caller == storeCopyNext) && !members.empty();
     if (appends)
         for (TImagesItem* m : members)
@@ -317,8 +324,8 @@ void TKeyframeEditor::Store(TStoreCaller caller) {
     const double ox = state_.ToolPoint(-1).X, oy = state_.ToolPoint(-1).Y;
 
     // Each member's pose text, made once for the comparison and the write.
-    std::vector<QString> poses;
-    poses.reserve(members.size());
+    std::vector<QString>& poses = poses_;
+    poses.clear();
     for (TImagesItem* m : members)
         poses.push_back(PoseText(*m));
 

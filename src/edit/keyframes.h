@@ -129,8 +129,14 @@ private:
     // Editing ends: every layer back in its start state, the panels told.
     void BackToStartState();
 
+    // The members as the store and the track check find them, and the
+    // store's pose texts: kept between calls so that a store allocates no list.
+    const std::vector<TImagesItem*>& CollectMembers();
+
     TEditorState& state_;
     int savedTimelineLeft_ = 0, savedTimelineRight_ = 0;
+    std::vector<TImagesItem*> members_;
+    std::vector<QString> poses_;
 };
 
 } // namespace velkon
