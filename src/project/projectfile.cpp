@@ -494,14 +494,19 @@ QString ProjectTextTail(const TScene& scene) {
     return out;
 }
 
-QString ProjectText(const TScene& scene) {
-    QString out;
-    out.reserve(EstimatedSize(scene));
-    TTextSink sink{out};
+// The whole project: its head, every layer in order, its tail.
+template <class TSink> void AppendProject(TSink& sink, const TScene& scene) {
     AppendHead(sink, scene);
     for (int n = 1; n <= scene.Layers.Count(); ++n)
         AppendLayer(sink, *scene.Layers.At(n - 1), n, nullptr);
     AppendTail(sink, scene);
+}
+
+QString ProjectText(const TScene& scene) {
+    QString out;
+    out.reserve(EstimatedSize(scene));
+    TTextSink sink{out};
+    AppendProject(sink, scene);
     return out;
 }
 
@@ -509,10 +514,7 @@ QByteArray ProjectBytes(const TScene& scene) {
     QByteArray out;
     out.resize(EstimatedSize(scene));
     TBytesSink sink{out};
-    AppendHead(sink, scene);
-    for (int n = 1; n <= scene.Layers.Count(); ++n)
-        AppendLayer(sink, *scene.Layers.At(n - 1), n, nullptr);
-    AppendTail(sink, scene);
+    AppendProject(sink, scene);
     // A text the code page cannot hold: the text's own encoding names its line.
     if (!sink.Fits)
         return EncodeWindows1250ForFile(ProjectText(scene));
