@@ -281,13 +281,16 @@ bool TLayerSnapshot::FieldsMatch(const QString& key, const TImagesItem& l) const
            KeepText(l.Parent, Parent) && KeepText(l.Name, Name) && KeepText(key, Key);
 }
 
-void TLayerSnapshot::CaptureFields(const QString& key, const TImagesItem& l) {
+void TLayerSnapshot::CaptureFields(const QString& key, const TImagesItem& l, const TLayerSnapshot* old) {
     Id = l.Id;
     Key = key;
     Name = l.Name;
     FileItem = l.FileItem;
     // A file item the scene holds is kept for as long as the copy is.
-    if (l.FileItem) File = l.FileItem->weak_from_this().lock();
+    if (old && l.FileItem && old->File.get() == l.FileItem)
+        File = old->File;
+    else if (l.FileItem)
+        File = l.FileItem->weak_from_this().lock();
     Top = l.Top;
     Left = l.Left;
     Width = l.Width;
@@ -473,7 +476,7 @@ void TVKPObject::Capture(const TEditorState& state, int32_t kind, const TVKPObje
             continue;
         }
         auto copy = MakePooled<TLayerSnapshot>();
-        copy->CaptureFields(key, layer);
+        copy->CaptureFields(key, layer, old);
         copy->Commands = commands ? std::move(commands) : old->Commands;
         Layers.push_back(std::move(copy));
     }

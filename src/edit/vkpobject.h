@@ -156,7 +156,9 @@ struct TLayerSnapshot {
     // (tracks are compared apart); reals bit for bit, texts as in
     // TLayerCommands::Matches.
     bool FieldsMatch(const QString& key, const TImagesItem& layer) const;
-    void CaptureFields(const QString& key, const TImagesItem& layer);
+    // `old`, the layer's copy before, if any: what it holds that did not
+    // change is taken from it (its hold on the file needs no lock then).
+    void CaptureFields(const QString& key, const TImagesItem& layer, const TLayerSnapshot* old = nullptr);
     // Writes the plain fields and the name back (the key is the list's).
     void RestoreFields(TImagesItem& layer) const;
 };
