@@ -5,6 +5,7 @@
 #include "edit/commandlist.h"
 #include "edit/editorstate.h"
 #include "model/commanddesc.h"
+#include "model/heaptuning.h"
 #include "model/scene.h"
 #include "model/scripteddialogs.h"
 #include "panels/animation/commandlistmodel.h"
@@ -92,6 +93,7 @@ void Fill(TCommands& track) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    KeepFreedMemory(); // as the editor starts
     TScene scene;
     TEditorState state(scene);
     TScriptedDialogs dialogs;

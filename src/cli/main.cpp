@@ -5,6 +5,7 @@
 
 #include "model/dialogs.h"
 #include "model/errorlog.h"
+#include "model/heaptuning.h"
 #include "model/scene.h"
 #include "model/velkonerror.h"
 #include "project/language.h"
@@ -173,6 +174,7 @@ int Usage(QTextStream& err) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    KeepFreedMemory();
     // The command line speaks the language of its environment (LANGUAGE, LC_ALL, LANG).
     InstallTranslators(app, CommandLineLanguage());
     QTextStream out(stdout);

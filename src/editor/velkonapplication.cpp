@@ -1,5 +1,6 @@
 #include "editor/velkonapplication.h"
 
+#include "model/heaptuning.h"
 #include "model/velkonerror.h"
 #include "project/language.h"
 
@@ -12,6 +13,7 @@ namespace velkon {
 std::function<void(QObject*, const QString&)> TVelkonApplication::ErrorSink;
 
 TVelkonApplication::TVelkonApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    KeepFreedMemory();
     setApplicationName(QStringLiteral("Velkon Editor"));
     // Hungarian until the start decides (main), and so do Qt's standard
     // dialogs. Without Qt's translations they stay in English.
