@@ -23,6 +23,17 @@ namespace {
 // and merging of free blocks is left out. Undo copies live on one thread (as
 // TCommandRef's plain count already assumes); the pools are never destroyed,
 // so a copy freed at the program's end still finds its pool.
+#if defined(__SANITIZE_ADDRESS__)
+#define VELKON_POOLED_UNDO 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELKON_POOLED_UNDO 0
+#endif
+#endif
+#ifndef VELKON_POOLED_UNDO
+#define VELKON_POOLED_UNDO 1
+#endif
+
 template <size_t Size>
 class TBlockPool {
 public:
@@ -31,14 +42,16 @@ public:
         return *pool;
     }
     void* Take() {
-        if (!head_) return ::operator new(Size);
+        // Under AddressSanitizer every copy comes from the heap and goes back
+        // to it, so that a copy used after it was freed is still caught.
+        if (!VELKON_POOLED_UNDO || !head_) return ::operator new(Size);
         TFree* block = head_;
         head_ = block->Next;
         --count_;
         return block;
     }
     void Give(void* p) noexcept {
-        if (count_ >= kKeep) return ::operator delete(p);
+        if (!VELKON_POOLED_UNDO || count_ >= kKeep) return ::operator delete(p);
         auto* block = static_cast<TFree*>(p);
         block->Next = head_;
         head_ = block;
