@@ -41,6 +41,11 @@ const char* const kMismatchMessage = QT_TRANSLATE_NOOP(
     "KeyFrames",
     "A kijelölt elemek parancssorai nem egyformák vagy üresek! Hibanaplóba kerültek a hibás rétegek.");
 
+// A layer takes part in keyframe editing when it was marked for it and shows an animation.
+bool IsMember(const TImagesItem& layer) {
+    return layer.KeyframeEditing && layer.ActiveTracks[0];
+}
+
 } // namespace
 
 TKeyframeEditor::TKeyframeEditor(TEditorState& state) : state_(state) {}
@@ -49,8 +54,7 @@ TKeyframeEditor::~TKeyframeEditor() = default;
 std::vector<TImagesItem*> TKeyframeEditor::Members() const {
     std::vector<TImagesItem*> members;
     for (const auto& entry : state_.Scene.Layers)
-        if (entry.second->KeyframeEditing && entry.second->ActiveTracks[0])
-            members.push_back(entry.second.get());
+        if (IsMember(*entry.second)) members.push_back(entry.second.get());
     return members;
 }
 
@@ -114,7 +118,7 @@ void TKeyframeEditor::AddColumns(int n, int select) {
 const std::vector<TImagesItem*>& TKeyframeEditor::CollectMembers() {
     members_.clear();
     for (const auto& entry : state_.Scene.Layers)
-        if (entry.second->KeyframeEditing && entry.second->ActiveTracks[0]) members_.push_back(entry.second.get());
+        if (IsMember(*entry.second)) members_.push_back(entry.second.get());
     return members_;
 }
 
