@@ -128,8 +128,16 @@ const TVKPObject* TUndoBuffer::Slot(int number) const {
     return slots_[number - 1].get();
 }
 
+void TUndoBuffer::LeaveShownState() {
+    if (state_.Scene.Saved)
+        savedId_ = shownId_;
+    else if (savedId_ == shownId_)
+        savedId_ = 0;
+}
+
 void TUndoBuffer::Record(int32_t kind) {
     ++changes_;
+    LeaveShownState();
     // Any other step means a change the next keyframe store has to write.
     if (kind != kindKeyStore && kind != -kindKeyStore) {
         state_.KeyframePoseClean = false;
@@ -139,7 +147,10 @@ void TUndoBuffer::Record(int32_t kind) {
         lastKind_ = 0;
         kind = -kind;
     }
-    if (kind > 0 && kind == lastKind_) return; // merged into the previous step
+    if (kind > 0 && kind == lastKind_) {
+        shownId_ = nextId_++; // merged into the previous step: the edit makes a new state
+        return;
+    }
     undoEnabled_ = true;
     lastKind_ = kind;
     if (kind == kindRedo) {
@@ -160,6 +171,9 @@ void TUndoBuffer::Record(int32_t kind) {
     snapshot->Capture(state_, kind, shareSource_.get());
     slots_[top_ - 1] = snapshot;
     shareSource_ = std::move(snapshot);
+    stateIds_[top_ - 1] = shownId_;
+    // Undo keeps the state on show; any other step is taken before an edit.
+    if (kind != kindRedo) shownId_ = nextId_++;
     ShowStep();
 }
 
@@ -190,6 +204,8 @@ bool TUndoBuffer::RestoreTop() {
     state_.ToolPoint(-1).X = snapshot->OriginX;
     state_.ToolPoint(-1).Y = snapshot->OriginY;
     shareSource_ = snapshot;
+    shownId_ = stateIds_[top_ - 1];
+    state_.Scene.Saved = savedId_ != 0 && shownId_ == savedId_;
 
     top_ = PreviousSlot(top_);
     ShowStep();
@@ -258,6 +274,7 @@ bool TUndoBuffer::Redo() {
     if (!RenameFilesFor(*target, QCoreApplication::translate("TUndoBuffer",
                                                              "Az újra végrehajtás nem sikerült, mert %1.")))
         return false;
+    LeaveShownState();
     top_ = next;
     RestoreTop();
     --redoCount_;
@@ -278,6 +295,9 @@ void TUndoBuffer::Clear() {
     undoCount_ = 0;
     redoCount_ = 0;
     shownKept_ = false;
+    stateIds_.fill(0);
+    shownId_ = nextId_++;
+    savedId_ = 0; // the next step learns from the scene whether it is saved
     if (!state_.Log) return;
     state_.Log->UndoName.clear(); // the step shown above the log is gone with the ring
     state_.Log->AddQuiet(QCoreApplication::translate("TUndoBuffer", "UNDO PUFFER TÖRÖLVE!"));

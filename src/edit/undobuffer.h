@@ -18,6 +18,12 @@ class TEditorState;
 // step holds which layers exist, in which order, with which names, files,
 // groups and helper lines, so undo and redo bring back deleted, added,
 // renamed and reordered layers and files too.
+//
+// The ring also knows which of its states the project file holds: undo and
+// redo back to that state mark the project saved again. An edit clears the
+// scene's saved flag after it records its step; a change that records no step
+// clears it too, and then no state of the ring is the saved one any more
+// (a restored recovery copy, a project read with parts left out).
 class TUndoBuffer {
 public:
     static constexpr int SlotCount = 255;
@@ -113,6 +119,10 @@ public:
 private:
     bool RestoreTop();
     void ShowStep();
+    // The state on show is about to be left: it is the saved one when the
+    // scene says so now; when it changed without a step since, the saved
+    // state is in no step any more.
+    void LeaveShownState();
     // Renames the files on disk that going to `target` renames; all or none.
     bool RenameFilesFor(const TVKPObject& target, const QString& refusal);
 
@@ -128,6 +138,12 @@ private:
     int32_t undoCount_ = 0;
     int32_t redoCount_ = 0;
     bool shownKept_ = false;
+    // Which state each slot holds and which one shows: equal numbers, equal
+    // states. savedId_ is the state the file holds, 0 when none is in the ring.
+    std::array<uint64_t, SlotCount> stateIds_{};
+    uint64_t shownId_ = 1;
+    uint64_t savedId_ = 0;
+    uint64_t nextId_ = 2;
     bool undoEnabled_ = false;
     bool redoEnabled_ = false;
 };

@@ -389,6 +389,59 @@ TEST_F(UndoBufferTest, UndoAndRedoWalkTheWholeBranchInBothDirections) {
     }
 }
 
+// The saved mark follows the history: each line is a step of the user and
+// whether the project then counts as saved. An edit records its step and then
+// clears the flag, as every edit of the editor does; a save sets it.
+TEST_F(UndoBufferTest, UndoAndRedoBackToTheSavedStateMarkTheProjectSaved) {
+    enum Do { Edit, MergedEdit, Save, Undo, Redo, EditWithoutStep };
+    const struct {
+        const char* name;
+        std::vector<std::pair<Do, bool>> steps;
+    } cases[] = {
+        {"undo back to the file",
+         {{Save, true}, {Edit, false}, {Edit, false}, {Undo, false}, {Undo, true}, {Redo, false}, {Undo, true}}},
+        {"saved in the middle of the history",
+         {{Edit, false}, {Edit, false}, {Save, true}, {Undo, false}, {Undo, false}, {Redo, false}, {Redo, true}}},
+        {"a new step after undo drops the saved branch",
+         {{Save, true}, {Edit, false}, {Save, true}, {Undo, false}, {Edit, false}, {Undo, false}, {Redo, false}}},
+        {"a change without a step is never undone to saved",
+         {{Save, true}, {EditWithoutStep, false}, {Edit, false}, {Undo, false}, {Undo, false}, {Redo, false}}},
+        {"saved in the middle of a merged run",
+         {{MergedEdit, false}, {Save, true}, {MergedEdit, false}, {Undo, false}, {Redo, false}}},
+    };
+    for (const auto& c : cases) {
+        state.Undo.Clear();
+        scene.Saved = true; // as after reading a project
+        double left = 0;
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            switch (c.steps[i].first) {
+            case Edit:
+            case MergedEdit: // consecutive nudges merge into one step
+                state.Undo.Record(c.steps[i].first == Edit ? -TUndoBuffer::kindProperty
+                                                           : TUndoBuffer::kindKeyboardMove);
+                Layer("Ball").Left = ++left;
+                scene.Saved = false;
+                break;
+            case EditWithoutStep:
+                Layer("Sky").Alpha = 3;
+                scene.Saved = false;
+                break;
+            case Save:
+                scene.Saved = true;
+                break;
+            case Undo:
+                state.Undo.Undo();
+                break;
+            case Redo:
+                state.Undo.Redo();
+                break;
+            }
+            if (c.steps[i].first == Save) continue;
+            EXPECT_EQ(scene.Saved, c.steps[i].second) << c.name << ", step " << i + 1;
+        }
+    }
+}
+
 TEST_F(UndoBufferTest, UndoStopsAtTheOldestStepOfAFullRing) {
     // 300 steps: the ring keeps the 255 newest, and the first undo's own
     // snapshot takes the place of the oldest of them.

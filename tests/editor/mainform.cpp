@@ -267,6 +267,35 @@ private slots:
         QVERIFY(!form_->isWindowModified());
     }
 
+    // The mark follows the undo history: undoing back to the saved step takes
+    // it away, and New then asks nothing.
+    void undoBackToTheSavedStepTakesTheMarkAway() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        TImagesItem* layer = AddLayer(QStringLiteral("ball"));
+        form_->Document.SelectSingleLayer(layer);
+        dialogs_.FileAnswers.push_back(dir.filePath(QStringLiteral("undo.VKP")));
+        QTest::keyClick(form_->Canvas->OGLRenderPanel, Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(Caption(), QStringLiteral("undo.VKP - Velkon Editor v1.97"));
+        const double left = layer->Left;
+
+        QTest::keyClick(form_->Canvas->OGLRenderPanel, Qt::Key_Right);
+        QCOMPARE(form_->Scene.Layers.At(0)->Left, left + 1);
+        QTRY_COMPARE(Caption(), QStringLiteral("undo.VKP* - Velkon Editor v1.97"));
+        QTest::keyClick(form_->Canvas->OGLRenderPanel, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form_->Scene.Layers.At(0)->Left, left);
+        QTRY_COMPARE(Caption(), QStringLiteral("undo.VKP - Velkon Editor v1.97"));
+        QTest::keyClick(form_->Canvas->OGLRenderPanel, Qt::Key_Y, Qt::ControlModifier);
+        QTRY_COMPARE(Caption(), QStringLiteral("undo.VKP* - Velkon Editor v1.97"));
+        QTest::keyClick(form_->Canvas->OGLRenderPanel, Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE(Caption(), QStringLiteral("undo.VKP - Velkon Editor v1.97"));
+
+        dialogs_.Asked.clear();
+        QTest::mouseClick(form_->ToolBar->NewSpeedButton, Qt::LeftButton);
+        QCOMPARE(dialogs_.Asked, QStringList());
+        QCOMPARE(form_->Scene.Layers.Count(), 0);
+    }
+
     void undoButtonRestoresTheStepAndShowsItInTheLog() {
         TImagesItem* layer = AddLayer(QStringLiteral("ball"));
         form_->State.Undo.Record(TUndoBuffer::kindMouseMove);
