@@ -35,16 +35,16 @@
         <translation>The pasted value is too large</translation>
     </message>
     <message>
-        <source>Hibás vágólap: a parancsok száma nem olvasható: "%1"</source>
-        <translation>Invalid clipboard: the number of commands cannot be read: "%1"</translation>
+        <source>Hibás vágólap: a parancsok száma nem olvasható: &quot;%1&quot;</source>
+        <translation>Invalid clipboard: the number of commands cannot be read: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Hibás vágólap: %1 parancs helyett kevesebb sor van</source>
         <translation>Invalid clipboard: there are fewer lines than %1 commands need</translation>
     </message>
     <message>
-        <source>Hibás vágólap: a(z) %1. parancs fajtája nem olvasható: "%2"</source>
-        <translation>Invalid clipboard: the kind of command %1 cannot be read: "%2"</translation>
+        <source>Hibás vágólap: a(z) %1. parancs fajtája nem olvasható: &quot;%2&quot;</source>
+        <translation>Invalid clipboard: the kind of command %1 cannot be read: &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -62,8 +62,8 @@
         <translation>%1: line %2 (%3) cannot be read: %4</translation>
     </message>
     <message>
-        <source>Ismeretlen parancs: "%1"</source>
-        <translation>Unknown command: "%1"</translation>
+        <source>Ismeretlen parancs: &quot;%1&quot;</source>
+        <translation>Unknown command: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>végtelen</source>
@@ -90,8 +90,8 @@
         <translation>Speed:</translation>
     </message>
     <message>
-        <source>Hibás sebesség: "%1"! A sebesség 0-nál nagyobb szám legyen.</source>
-        <translation>Invalid speed: "%1"! The speed must be a number greater than 0.</translation>
+        <source>Hibás sebesség: &quot;%1&quot;! A sebesség 0-nál nagyobb szám legyen.</source>
+        <translation>Invalid speed: &quot;%1&quot;! The speed must be a number greater than 0.</translation>
     </message>
     <message>
         <source>Duration sebességből</source>
@@ -135,8 +135,8 @@
 <context>
     <name>Ease</name>
     <message>
-        <source>Hibás időtartam, számnak kell lennie: "%1"</source>
-        <translation>Invalid duration, it must be a number: "%1"</translation>
+        <source>Hibás időtartam, számnak kell lennie: &quot;%1&quot;</source>
+        <translation>Invalid duration, it must be a number: &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -256,24 +256,12 @@
 <context>
     <name>KeyFrames</name>
     <message>
-        <source>"%1" nem szám</source>
-        <translation>"%1" is not a number</translation>
+        <source>&quot;%1&quot; nem szám</source>
+        <translation>&quot;%1&quot; is not a number</translation>
     </message>
     <message>
         <source>A kijelölt elemek parancssorai nem egyformák vagy üresek! Hibanaplóba kerültek a hibás rétegek.</source>
         <translation>The tracks of the selected items are not alike or are empty! The faulty layers were written to the error log.</translation>
-    </message>
-    <message>
-        <source>Duration változtatás</source>
-        <translation>Change duration</translation>
-    </message>
-    <message>
-        <source>Sebesség:</source>
-        <translation>Speed:</translation>
-    </message>
-    <message>
-        <source>A sebesség csak pozitív szám lehet: %1</source>
-        <translation>The speed can only be a positive number: %1</translation>
     </message>
 </context>
 <context>
@@ -364,7 +352,7 @@
     </message>
     <message>
         <source>Hibás koordináta a fájl nevében, a réteg a 0,0 pontra került: %1</source>
-        <translation>Invalid coordinate in the file's name; the layer was placed at 0,0: %1</translation>
+        <translation>Invalid coordinate in the file&apos;s name; the layer was placed at 0,0: %1</translation>
     </message>
     <message>
         <source>Hangfájl hozzáadás</source>
@@ -430,16 +418,16 @@ Más rétegek %1 parancsa is törlődik, mert a törölt rétegre hivatkozik.</s
 <context>
     <name>LineBreaks</name>
     <message>
-        <source>A név nem kezdődhet és nem végződhet szóközzel: "%1"</source>
-        <translation>A name cannot begin or end with a blank: "%1"</translation>
+        <source>A név nem kezdődhet és nem végződhet szóközzel: &quot;%1&quot;</source>
+        <translation>A name cannot begin or end with a blank: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>A név nem tartalmazhat sortörést!</source>
         <translation>A name cannot contain a line break!</translation>
     </message>
     <message>
-        <source>A(z) "%1" karakter nem írható a projekt fájlba (Windows-1250), a név nem használható: %2</source>
-        <translation>The character "%1" cannot be written into the project file (Windows-1250); the name cannot be used: %2</translation>
+        <source>A(z) &quot;%1&quot; karakter nem írható a projekt fájlba (Windows-1250), a név nem használható: %2</source>
+        <translation>The character &quot;%1&quot; cannot be written into the project file (Windows-1250); the name cannot be used: %2</translation>
     </message>
 </context>
 <context>
@@ -460,12 +448,12 @@ Más rétegek %1 parancsa is törlődik, mert a törölt rétegre hivatkozik.</s
         <translation>load: %1</translation>
     </message>
     <message>
-        <source>a(z) "%1" projekt nem olvasható</source>
-        <translation>cannot read the project "%1"</translation>
+        <source>a(z) &quot;%1&quot; projekt nem olvasható</source>
+        <translation>cannot read the project &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>a(z) "%1" projekt nem olvasható: %2</source>
-        <translation>cannot read the project "%1": %2</translation>
+        <source>a(z) &quot;%1&quot; projekt nem olvasható: %2</source>
+        <translation>cannot read the project &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -491,8 +479,8 @@ Más rétegek %1 parancsa is törlődik, mert a törölt rétegre hivatkozik.</s
         <translation>A retina resolution is set!</translation>
     </message>
     <message>
-        <source>Nem szám és nem paraméter függvény: %1, %2 %3. parancssor, %4. parancs, %5 %6 = "%7"</source>
-        <translation>Neither a number nor a parameter function: %1, %2 track %3, command %4, %5 %6 = "%7"</translation>
+        <source>Nem szám és nem paraméter függvény: %1, %2 %3. parancssor, %4. parancs, %5 %6 = &quot;%7&quot;</source>
+        <translation>Neither a number nor a parameter function: %1, %2 track %3, command %4, %5 %6 = &quot;%7&quot;</translation>
     </message>
     <message>
         <source>Túl alacsony az alfa és van érintési animáció: %1</source>
@@ -516,7 +504,7 @@ Más rétegek %1 parancsa is törlődik, mert a törölt rétegre hivatkozik.</s
     </message>
     <message>
         <source>A fájl neve egyezik a csomag egyik fájljáéval: %1</source>
-        <translation>The file has the same name as one of the pack's own files: %1</translation>
+        <translation>The file has the same name as one of the pack&apos;s own files: %1</translation>
     </message>
     <message>
         <source>A fájl nem csomagolható: %1 (%2)</source>
@@ -546,32 +534,32 @@ Más rétegek %1 parancsa is törlődik, mert a törölt rétegre hivatkozik.</s
 <context>
     <name>Params</name>
     <message>
-        <source>A paraméter függvényéhez nincs réteg: "%1"</source>
-        <translation>The parameter function has no layer: "%1"</translation>
+        <source>A paraméter függvényéhez nincs réteg: &quot;%1&quot;</source>
+        <translation>The parameter function has no layer: &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Ismeretlen réteg "%1" a paraméterben: "%2"</source>
-        <translation>Unknown layer "%1" in the parameter: "%2"</translation>
+        <source>Ismeretlen réteg &quot;%1&quot; a paraméterben: &quot;%2&quot;</source>
+        <translation>Unknown layer &quot;%1&quot; in the parameter: &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>Nullával osztás (sebesség 0): "%1"</source>
-        <translation>Division by zero (speed 0): "%1"</translation>
+        <source>Nullával osztás (sebesség 0): &quot;%1&quot;</source>
+        <translation>Division by zero (speed 0): &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Hibás Ease paraméter, hiányzik "%1": "%2"</source>
-        <translation>Invalid Ease parameter, "%1" is missing: "%2"</translation>
+        <source>Hibás Ease paraméter, hiányzik &quot;%1&quot;: &quot;%2&quot;</source>
+        <translation>Invalid Ease parameter, &quot;%1&quot; is missing: &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>"%1" nem egész szám</source>
-        <translation>"%1" is not a whole number</translation>
+        <source>&quot;%1&quot; nem egész szám</source>
+        <translation>&quot;%1&quot; is not a whole number</translation>
     </message>
     <message>
-        <source>"%1" túl nagy szám</source>
-        <translation>"%1" is too large a number</translation>
+        <source>&quot;%1&quot; túl nagy szám</source>
+        <translation>&quot;%1&quot; is too large a number</translation>
     </message>
     <message>
-        <source>Hibás kulcskocka, hiányzik "%1": "%2"</source>
-        <translation>Invalid keyframe, "%1" is missing: "%2"</translation>
+        <source>Hibás kulcskocka, hiányzik &quot;%1&quot;: &quot;%2&quot;</source>
+        <translation>Invalid keyframe, &quot;%1&quot; is missing: &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -605,7 +593,7 @@ Más rétegek %1 parancsa is törlődik, mert a törölt rétegre hivatkozik.</s
     </message>
     <message>
         <source>kibontva %1 volna, a projekt képeinek már csak %2 maradt</source>
-        <translation>it would take %1 decoded, and only %2 is left for the project's pictures</translation>
+        <translation>it would take %1 decoded, and only %2 is left for the project&apos;s pictures</translation>
     </message>
     <message>
         <source>nem bontható ki (színtípus %1, %2 bit)</source>
@@ -672,7 +660,7 @@ Más rétegek %1 parancsa is törlődik, mert a törölt rétegre hivatkozik.</s
     </message>
     <message>
         <source>Biztos más éven menti el mint a projet neve?</source>
-        <translation>Save it under a name other than the project's name?</translation>
+        <translation>Save it under a name other than the project&apos;s name?</translation>
     </message>
     <message>
         <source>Project elmentve.</source>
@@ -731,7 +719,7 @@ Más rétegek %1 parancsa is törlődik, mert a törölt rétegre hivatkozik.</s
     </message>
     <message>
         <source>A(z) %1 réteg fájlja nincs a projekt fájljai között: %2</source>
-        <translation>The file of layer %1 is not among the project's files: %2</translation>
+        <translation>The file of layer %1 is not among the project&apos;s files: %2</translation>
     </message>
     <message>
         <source>%1 nevű objektum már megtalálható a projectben, ezért új ezt az új nevet kapja:%2</source>
@@ -766,14 +754,14 @@ Más rétegek %1 parancsa is törlődik, mert a törölt rétegre hivatkozik.</s
     <name>ProjectPlace</name>
     <message>
         <source>Csomag elkészült: %1 | a projekt új helye (ide ment a Ctrl+S): %2</source>
-        <translation>Pack made: %1 | the project's new place (Ctrl+S saves here): %2</translation>
+        <translation>Pack made: %1 | the project&apos;s new place (Ctrl+S saves here): %2</translation>
     </message>
 </context>
 <context>
     <name>ProjectTextCache</name>
     <message>
         <source>A réteg szövege nem írható: %1</source>
-        <translation>The layer's text cannot be written: %1</translation>
+        <translation>The layer&apos;s text cannot be written: %1</translation>
     </message>
 </context>
 <context>
@@ -876,7 +864,7 @@ Más rétegek %1 parancsa is törlődik, mert a törölt rétegre hivatkozik.</s
     </message>
     <message>
         <source>%1 fájl a projekt mappájába másolva: %2</source>
-        <translation>%1 file(s) copied into the project's folder: %2</translation>
+        <translation>%1 file(s) copied into the project&apos;s folder: %2</translation>
     </message>
 </context>
 <context>
@@ -948,7 +936,7 @@ Más rétegek %1 parancsa is törlődik, mert a törölt rétegre hivatkozik.</s
     </message>
     <message>
         <source>A kép ábráját lecseréli másik ábrára.</source>
-        <translation>Replaces the picture's image with another image.</translation>
+        <translation>Replaces the picture&apos;s image with another image.</translation>
     </message>
     <message>
         <source>Parameter: dalay</source>
@@ -1000,7 +988,7 @@ Más rétegek %1 parancsa is törlődik, mert a törölt rétegre hivatkozik.</s
     </message>
     <message>
         <source>Elindítja egy kép megadott animációját which 0 = Base, 1 = Touch. A másik képben célszerű egy ReSettel zárni a parancsokat mert így visszaállítódnak az alap értékek.</source>
-        <translation>Starts the given animation of a picture: which 0 = Base, 1 = Touch. End the other picture's commands with a ReSet, so that its default values come back.</translation>
+        <translation>Starts the given animation of a picture: which 0 = Base, 1 = Touch. End the other picture&apos;s commands with a ReSet, so that its default values come back.</translation>
     </message>
     <message>
         <source>Parameter: name</source>
@@ -1020,7 +1008,7 @@ Más rétegek %1 parancsa is törlődik, mert a törölt rétegre hivatkozik.</s
     </message>
     <message>
         <source>Visszaállítja az alapértékeket, leginkább akkor van szerepe ha egy másik kép indította el az adott kép animációját.</source>
-        <translation>Restores the default values; mostly useful when another picture started this picture's animation.</translation>
+        <translation>Restores the default values; mostly useful when another picture started this picture&apos;s animation.</translation>
     </message>
     <message>
         <source>Lejátsza a megadott nevű hangeffektet</source>
@@ -1044,7 +1032,7 @@ Más rétegek %1 parancsa is törlődik, mert a törölt rétegre hivatkozik.</s
     </message>
     <message>
         <source>Kulcskocka kézzel ne szerkeszd :)</source>
-        <translation>Don't edit a keyframe by hand :)</translation>
+        <translation>Don&apos;t edit a keyframe by hand :)</translation>
     </message>
     <message>
         <source>Leállítja a megadott nevű hangeffektet</source>
@@ -1062,8 +1050,8 @@ Más rétegek %1 parancsa is törlődik, mert a törölt rétegre hivatkozik.</s
 <context>
     <name>TCommandEdit</name>
     <message>
-        <source>A(z) "%1" paraméter csak szám vagy paraméter függvény lehet: "%2"</source>
-        <translation>Parameter "%1" can only be a number or a parameter function: "%2"</translation>
+        <source>A(z) &quot;%1&quot; paraméter csak szám vagy paraméter függvény lehet: &quot;%2&quot;</source>
+        <translation>Parameter &quot;%1&quot; can only be a number or a parameter function: &quot;%2&quot;</translation>
     </message>
     <message>
         <source>A paraméter nem tartalmazhat sortörést!</source>
@@ -1101,16 +1089,16 @@ Más rétegek %1 parancsa is törlődik, mert a törölt rétegre hivatkozik.</s
         <translation>frame %1 is %2x%3, the first was %4x%5</translation>
     </message>
     <message>
-        <source>a(z) "%1" mappa nem hozható létre</source>
-        <translation>cannot make the folder "%1"</translation>
+        <source>a(z) &quot;%1&quot; mappa nem hozható létre</source>
+        <translation>cannot make the folder &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>a(z) "%1" nem mappa</source>
-        <translation>"%1" is not a folder</translation>
+        <source>a(z) &quot;%1&quot; nem mappa</source>
+        <translation>&quot;%1&quot; is not a folder</translation>
     </message>
     <message>
-        <source>a(z) "%1" mappába nem lehet írni</source>
-        <translation>cannot write into the folder "%1"</translation>
+        <source>a(z) &quot;%1&quot; mappába nem lehet írni</source>
+        <translation>cannot write into the folder &quot;%1&quot;</translation>
     </message>
     <message>
         <source>a(z) %1. képkocka PNG-kódolása nem sikerült</source>
@@ -1121,8 +1109,8 @@ Más rétegek %1 parancsa is törlődik, mert a törölt rétegre hivatkozik.</s
         <translation>no frame to write</translation>
     </message>
     <message>
-        <source>a(z) "%1" már létezik, és felülírás nélkül nem írok a helyére</source>
-        <translation>"%1" already exists, and without overwriting nothing is written in its place</translation>
+        <source>a(z) &quot;%1&quot; már létezik, és felülírás nélkül nem írok a helyére</source>
+        <translation>&quot;%1&quot; already exists, and without overwriting nothing is written in its place</translation>
     </message>
 </context>
 <context>
@@ -1183,36 +1171,36 @@ Más rétegek %1 parancsa is törlődik, mert a törölt rétegre hivatkozik.</s
         <translation>%1 needs a value</translation>
     </message>
     <message>
-        <source>--fps: a(z) "%1" nem 1 és 1000 közötti egész szám</source>
-        <translation>--fps: "%1" is not a whole number from 1 to 1000</translation>
+        <source>--fps: a(z) &quot;%1&quot; nem 1 és 1000 közötti egész szám</source>
+        <translation>--fps: &quot;%1&quot; is not a whole number from 1 to 1000</translation>
     </message>
     <message>
-        <source>%1: a(z) "%2" nem ezredmásodpercben megadott idő</source>
-        <translation>%1: "%2" is not a time in milliseconds</translation>
+        <source>%1: a(z) &quot;%2&quot; nem ezredmásodpercben megadott idő</source>
+        <translation>%1: &quot;%2&quot; is not a time in milliseconds</translation>
     </message>
     <message>
-        <source>--seed: a(z) "%1" nem egész szám</source>
-        <translation>--seed: "%1" is not a whole number</translation>
+        <source>--seed: a(z) &quot;%1&quot; nem egész szám</source>
+        <translation>--seed: &quot;%1&quot; is not a whole number</translation>
     </message>
     <message>
-        <source>--touch: a(z) "%1" nem RÉTEG@MS alakú</source>
-        <translation>--touch: "%1" is not LAYER@MS</translation>
+        <source>--touch: a(z) &quot;%1&quot; nem RÉTEG@MS alakú</source>
+        <translation>--touch: &quot;%1&quot; is not LAYER@MS</translation>
     </message>
     <message>
-        <source>--size: a(z) "%1" nem SZxM alakú (oldalanként 1–%2 képpont)</source>
-        <translation>--size: "%1" is not WxH (1 to %2 pixels a side)</translation>
+        <source>--size: a(z) &quot;%1&quot; nem SZxM alakú (oldalanként 1–%2 képpont)</source>
+        <translation>--size: &quot;%1&quot; is not WxH (1 to %2 pixels a side)</translation>
     </message>
     <message>
-        <source>--format: a(z) "%1" sem nem png, sem nem webp</source>
-        <translation>--format: "%1" is neither png nor webp</translation>
+        <source>--format: a(z) &quot;%1&quot; sem nem png, sem nem webp</source>
+        <translation>--format: &quot;%1&quot; is neither png nor webp</translation>
     </message>
     <message>
-        <source>--quality: a(z) "%1" nem 0 és 100 közötti egész szám</source>
-        <translation>--quality: "%1" is not a whole number from 0 to 100</translation>
+        <source>--quality: a(z) &quot;%1&quot; nem 0 és 100 közötti egész szám</source>
+        <translation>--quality: &quot;%1&quot; is not a whole number from 0 to 100</translation>
     </message>
     <message>
-        <source>váratlan argumentum: "%1"</source>
-        <translation>unexpected argument "%1"</translation>
+        <source>váratlan argumentum: &quot;%1&quot;</source>
+        <translation>unexpected argument &quot;%1&quot;</translation>
     </message>
     <message>
         <source>a PROJEKT.VKP és a MAPPA megadása kötelező</source>
@@ -1251,16 +1239,16 @@ Más rétegek %1 parancsa is törlődik, mert a törölt rétegre hivatkozik.</s
         <translation>frame %1 of at most %2 (%3 ms)</translation>
     </message>
     <message>
-        <source>%1: a(z) "%2" kívül esik a(z) %3–%4 tartományon</source>
-        <translation>%1: "%2" is out of range (%3 to %4)</translation>
+        <source>%1: a(z) &quot;%2&quot; kívül esik a(z) %3–%4 tartományon</source>
+        <translation>%1: &quot;%2&quot; is out of range (%3 to %4)</translation>
     </message>
     <message>
-        <source>--size: a(z) "%1" %2 képpont; egy képkocka legfeljebb %3 képpontos lehet (például 8192x4096)</source>
-        <translation>--size: "%1" is %2 pixels; a frame has at most %3 pixels (8192x4096, for example)</translation>
+        <source>--size: a(z) &quot;%1&quot; %2 képpont; egy képkocka legfeljebb %3 képpontos lehet (például 8192x4096)</source>
+        <translation>--size: &quot;%1&quot; is %2 pixels; a frame has at most %3 pixels (8192x4096, for example)</translation>
     </message>
     <message>
-        <source>a(z) "%1" mappában már van %2 fájl, amelyet ez a futás írna (az első: %3); a --overwrite kapcsolóval felülírhatók</source>
-        <translation>"%1" already holds %2 file(s) this run would write (the first: %3); --overwrite replaces them</translation>
+        <source>a(z) &quot;%1&quot; mappában már van %2 fájl, amelyet ez a futás írna (az első: %3); a --overwrite kapcsolóval felülírhatók</source>
+        <translation>&quot;%1&quot; already holds %2 file(s) this run would write (the first: %3); --overwrite replaces them</translation>
     </message>
 </context>
 <context>
@@ -1291,32 +1279,32 @@ Más rétegek %1 parancsa is törlődik, mert a törölt rétegre hivatkozik.</s
         <translation>%1 needs a value</translation>
     </message>
     <message>
-        <source>--at: a(z) "%1" nem ezredmásodpercben megadott idő</source>
-        <translation>--at: "%1" is not a time in milliseconds</translation>
+        <source>--at: a(z) &quot;%1&quot; nem ezredmásodpercben megadott idő</source>
+        <translation>--at: &quot;%1&quot; is not a time in milliseconds</translation>
     </message>
     <message>
-        <source>--step: a(z) "%1" nem pozitív egész szám</source>
-        <translation>--step: "%1" is not a positive whole number</translation>
+        <source>--step: a(z) &quot;%1&quot; nem pozitív egész szám</source>
+        <translation>--step: &quot;%1&quot; is not a positive whole number</translation>
     </message>
     <message>
-        <source>--seed: a(z) "%1" nem egész szám</source>
-        <translation>--seed: "%1" is not a whole number</translation>
+        <source>--seed: a(z) &quot;%1&quot; nem egész szám</source>
+        <translation>--seed: &quot;%1&quot; is not a whole number</translation>
     </message>
     <message>
-        <source>--timescale: a(z) "%1" nem legalább 1 értékű egész szám</source>
-        <translation>--timescale: "%1" is not a whole number from 1</translation>
+        <source>--timescale: a(z) &quot;%1&quot; nem legalább 1 értékű egész szám</source>
+        <translation>--timescale: &quot;%1&quot; is not a whole number from 1</translation>
     </message>
     <message>
-        <source>--touch: a(z) "%1" nem RÉTEG@MS alakú</source>
-        <translation>--touch: "%1" is not LAYER@MS</translation>
+        <source>--touch: a(z) &quot;%1&quot; nem RÉTEG@MS alakú</source>
+        <translation>--touch: &quot;%1&quot; is not LAYER@MS</translation>
     </message>
     <message>
         <source>a --preview után legalább egy rétegnév kell</source>
         <translation>--preview needs at least one layer name</translation>
     </message>
     <message>
-        <source>váratlan argumentum: "%1"</source>
-        <translation>unexpected argument "%1"</translation>
+        <source>váratlan argumentum: &quot;%1&quot;</source>
+        <translation>unexpected argument &quot;%1&quot;</translation>
     </message>
     <message>
         <source>nincs megadva projektfájl</source>
@@ -1331,8 +1319,8 @@ Más rétegek %1 parancsa is törlődik, mert a törölt rétegre hivatkozik.</s
         <translation>--at: %1 is not a multiple of --step %2</translation>
     </message>
     <message>
-        <source>--touch: a(z) "%1" nem ezredmásodpercben megadott idő</source>
-        <translation>--touch: "%1" is not a time in milliseconds</translation>
+        <source>--touch: a(z) &quot;%1&quot; nem ezredmásodpercben megadott idő</source>
+        <translation>--touch: &quot;%1&quot; is not a time in milliseconds</translation>
     </message>
     <message>
         <source>--touch: a(z) %1 nem többszöröse a --step %2 értékének</source>
@@ -1621,19 +1609,19 @@ Hibás használatnál a kilépési kód 2.
 </source>
         <translation>Usage:
   velkon pack PROJECT.VKP OUT.VKM
-      Loads the project and packs it to OUT.VKM as the editor's pack button does:
+      Loads the project and packs it to OUT.VKM as the editor&apos;s pack button does:
       the resource files are copied beside it and OUT.VKP is written there.
       The name is kept as given; .VKM is added only when it has no extension.
       Exit 0 when the pack was written, 1 when it (or a resource) could not be or
       when it would replace a project that was read only in part with that part,
       2 when OUT is a folder or no usable file name.
   velkon check PROJECT.VKP
-      Loads the project and runs the pack's checks without writing anything
+      Loads the project and runs the pack&apos;s checks without writing anything
       (alpha and touch rectangles, file names, parameters that give no number).
       Exit 0 when there was nothing to report, 1 otherwise.
   velkon simulate PROJECT.VKP --at T1,T2,... [--step MS] [--seed N] [--timescale N]
                   [--touch LAYER@MS]... [--preview LAYER[,LAYER...]] [--no-autostop] [--events]
-      Plays the project headless on a virtual clock and prints every layer's state
+      Plays the project headless on a virtual clock and prints every layer&apos;s state
       at the given times (ms). Exit 0 when it ran, 1 when the project could not be read.
   velkon render PROJECT.VKP OUTDIR [--fps N] [--from MS] [--to MS] [--seed N]
                 [--touch LAYER@MS]... [--size WxH] [--format png|webp] [--quality Q]
@@ -1644,16 +1632,16 @@ Hibás használatnál a kilépési kód 2.
       OUTDIR/&lt;project name&gt;.webp (lossless, or lossy with --quality 0..100).
       Frame k is at FROM + k*1000/N ms, up to and including TO. Defaults: 30 fps,
       from 0 to the time the scene stops by itself or 10 s, whichever is first,
-      at the project's resolution (--size scales the frame). --size is at most
+      at the project&apos;s resolution (--size scales the frame). --size is at most
       16384 pixels a side (16383 for WebP) and 33554432 pixels a frame (8192x4096,
       for example): a run then fits in about 2 GB of memory. Frame names have as
-      many digits as the run's last frame needs, at least 5. When OUTDIR already
+      many digits as the run&apos;s last frame needs, at least 5. When OUTDIR already
       holds a file the run would write, the run writes nothing (exit 1) unless
       --overwrite is given; then it replaces them when it ends. SIGINT and SIGTERM
       stop the run as a failure does; the next run into the folder removes the
       hidden temporaries of a run that was killed. Needs no display.
       Exit 0 when every frame was written, 1 when the project could not be read,
-      a frame not written, OUTDIR's files would be replaced or the run was stopped
+      a frame not written, OUTDIR&apos;s files would be replaced or the run was stopped
       (nothing of the run is left then, and the files it was to replace are as
       they were).
   velkon --help
@@ -2176,7 +2164,7 @@ The restored changes will overwrite it. Save anyway?</translation>
     <name>velkon::TFileListModel</name>
     <message>
         <source>Nincs a projekt mappájában: a következő mentés a projekt mellé másolja.</source>
-        <translation>Not in the project's folder: the next save copies it beside the project.</translation>
+        <translation>Not in the project&apos;s folder: the next save copies it beside the project.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2187,12 +2175,12 @@ The restored changes will overwrite it. Save anyway?</translation>
         <translation>Filename</translation>
     </message>
     <message>
-        <source>Image's usage</source>
-        <translation>Image's usage</translation>
+        <source>Image&apos;s usage</source>
+        <translation>Image&apos;s usage</translation>
     </message>
     <message>
-        <source>Animation's usage</source>
-        <translation>Animation's usage</translation>
+        <source>Animation&apos;s usage</source>
+        <translation>Animation&apos;s usage</translation>
     </message>
 </context>
 <context>
@@ -2753,8 +2741,8 @@ The restored changes will overwrite it. Save anyway?</translation>
         <translation>Height</translation>
     </message>
     <message>
-        <source>Animation's usage</source>
-        <translation>Animation's usage</translation>
+        <source>Animation&apos;s usage</source>
+        <translation>Animation&apos;s usage</translation>
     </message>
 </context>
 <context>
@@ -3112,10 +3100,10 @@ The restored changes will overwrite it. Save anyway?</translation>
         <translation>Preview done: %1 frames, %2</translation>
     </message>
     <message>
-        <source>A(z) "%1" mappában már van %2 fájl, amelyet az előnézet felülírna: %3
+        <source>A(z) &quot;%1&quot; mappában már van %2 fájl, amelyet az előnézet felülírna: %3
 
 Felülírja őket?</source>
-        <translation>"%1" already holds %2 file(s) the preview would replace: %3
+        <translation>&quot;%1&quot; already holds %2 file(s) the preview would replace: %3
 
 Replace them?</translation>
     </message>

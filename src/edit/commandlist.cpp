@@ -1,6 +1,7 @@
 #include "edit/commandlist.h"
 
 #include "edit/commandclipboard.h"
+#include "edit/durationfromspeed.h"
 #include "edit/editorstate.h"
 #include "edit/listroom.h"
 #include "engine/params.h"
@@ -77,10 +78,6 @@ int CheckedFields(TDialogs& dialogs, const TCommandFields& f) {
         return 0;
     }
     return number;
-}
-
-QString Thousandths(double seconds) {
-    return FormatNumber(std::nearbyint(seconds * 1000.0) / 1000.0);
 }
 
 } // namespace
@@ -373,27 +370,13 @@ void ChangeDuration(const TListTarget& t, const std::vector<int>& rows) {
 }
 
 bool DurationFromSpeed(const TListTarget& t, const std::vector<int>& rows) {
-    const std::optional<QString> answer =
-        t.Dialogs.InputText(QCoreApplication::translate("CommandList", "Duration változtatás"),
-                            QCoreApplication::translate("CommandList", "Sebesség:"), QString());
-    if (!answer) return false;
     // Nothing changes, and no undo step is left, for a speed that gives no duration.
-    int v = 0;
-    try {
-        v = ToInt(*answer);
-    } catch (const EVelkonError&) {
-        v = 0;
-    }
-    if (v <= 0) {
-        t.Dialogs.Message(QCoreApplication::translate(
-                              "CommandList", "Hibás sebesség: \"%1\"! A sebesség 0-nál nagyobb szám legyen.")
-                              .arg(answer->left(40)));
-        return false;
-    }
+    const std::optional<double> v = AskSpeed(t.Dialogs);
+    if (!v) return false;
     t.State.Undo.Record(Undo::kindDurationConvert);
     MarkModified(t);
     double px = std::nearbyint(t.Layer.Left), py = std::nearbyint(t.Layer.Top);
-    const auto duration = [v](double d) { return Thousandths(d / v); };
+    const auto duration = [v](double d) { return DurationAtSpeed(d, *v); };
     for (int row : NormalisedRows(rows, t.Track.Count())) {
         TCommandItem* c = t.Track.Item(row);
         OnRow(QT_TRANSLATE_NOOP("CommandList", "Duration sebességből"), t.Track, row, [&] {

@@ -1,5 +1,6 @@
 #include "edit/keyframes.h"
 
+#include "edit/durationfromspeed.h"
 #include "edit/editorstate.h"
 #include "edit/listroom.h"
 #include "edit/pathtools.h"
@@ -562,20 +563,8 @@ bool TKeyframeEditor::DurationFromSpeed(TDialogs& dialogs) {
     if (!state_.KeyframeMode || !CheckTracks()) return false;
     const int left = std::max(1, TimelineLeft), right = std::min(TimelineRight, KeyframeCount());
     if (right < left) return false;
-    const auto answer = dialogs.InputText(QCoreApplication::translate("KeyFrames", "Duration változtatás"),
-                                          QCoreApplication::translate("KeyFrames", "Sebesség:"), {});
-    if (!answer) return false;
-    int speed = 0;
-    try {
-        speed = Round(DecimalOrThrow(*answer));
-    } catch (const EVelkonError&) {
-        speed = 0;
-    }
-    if (speed <= 0) {
-        dialogs.Message(
-            QCoreApplication::translate("KeyFrames", "A sebesség csak pozitív szám lehet: %1").arg(*answer));
-        return false;
-    }
+    const std::optional<double> speed = AskSpeed(dialogs);
+    if (!speed) return false;
     // The members show the pose the range starts from; the pose being left is not stored.
     state_.KeyFrameIndex = left - 2;
     state_.KeyFrameCol = left - 1;
@@ -599,7 +588,7 @@ bool TKeyframeEditor::DurationFromSpeed(TDialogs& dialogs) {
             const double d = std::sqrt((x - px) * (x - px) + (y - py) * (y - py));
             px = x;
             py = y;
-            k.SetParam(2, FormatNumber(std::nearbyint(d / speed * 1000.0) / 1000.0));
+            k.SetParam(2, DurationAtSpeed(d, *speed));
         }
     }
     Modified();
