@@ -4,7 +4,7 @@
 
 #include "editor/errorform.h"
 #include "editor/errorlogmodel.h"
-#include "editor/mainform.h"
+#include "app/mainform.h"
 #include "editor/statusline.h"
 #include "editor/statusnotice.h"
 #include "editor/velkonapplication.h"

@@ -14,7 +14,7 @@
 #include "edit/editorstate.h"
 #include "edit/resolutions.h"
 #include "editor/canvasview.h"
-#include "editor/mainform.h"
+#include "app/mainform.h"
 #include "editor/oglrenderpanel.h"
 #include "editor/velkonapplication.h"
 #include "model/scene.h"

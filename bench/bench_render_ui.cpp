@@ -3,7 +3,7 @@
 // Prints: render_frame: <ours> vs <reference> = <ratio>x
 
 #include "editor/canvasview.h"
-#include "editor/mainform.h"
+#include "app/mainform.h"
 #include "editor/oglrenderpanel.h"
 #include "editor/velkonapplication.h"
 #include "model/filesitem.h"

@@ -8,7 +8,7 @@
 
 #include "editor/canvasview.h"
 #include "editor/editordocument.h"
-#include "editor/mainform.h"
+#include "app/mainform.h"
 #include "editor/oglrenderpanel.h"
 #include "editor/velkonapplication.h"
 #include "edit/scrubber.h"

@@ -1,8 +1,5 @@
-# Fails when a core, renderer or command-line source includes QtGui, QtWidgets or QtOpenGL, or when a core
-# folder includes from a folder above it. The core folders stack as
-# model < engine < project < edit; each includes only from its own folder and
-# the ones below, and none includes from the user interface (editor, panels) or
-# the programs (cli, app).
+# Fails when a core, renderer or command-line source includes QtGui, QtWidgets
+# or QtOpenGL, or when a source folder includes from a folder above it.
 file(GLOB_RECURSE files ${ROOT}/src/model/* ${ROOT}/src/engine/* ${ROOT}/src/project/* ${ROOT}/src/edit/* ${ROOT}/src/cli/* ${ROOT}/src/render/*)
 set(bad "")
 foreach(f ${files})
@@ -15,20 +12,22 @@ if(bad)
   message(FATAL_ERROR "core files include GUI headers:\n${bad}")
 endif()
 
-set(layers model engine project edit)
+# Each folder and what stands above it: a folder includes from its own
+# folder and the ones below, never from these. The core stacks as
+# model < engine < project < edit; the renderer and the command line sit on
+# the core; the editor's shared parts (editor) sit below the panels; the
+# main window in app is the one place that knows every panel.
+set(above_model engine project edit render cli editor panels app)
+set(above_engine project edit render cli editor panels app)
+set(above_project edit render cli editor panels app)
+set(above_edit render cli editor panels app)
+set(above_render cli editor panels app)
+set(above_cli editor panels app)
+set(above_editor panels app cli)
+set(above_panels app cli)
 set(upward "")
-foreach(level RANGE 0 3)
-  list(GET layers ${level} folder)
-  # Everything above this folder: the higher core folders and the non-core ones.
-  set(above editor panels cli app)
-  math(EXPR next "${level} + 1")
-  if(next LESS 4)
-    foreach(higher RANGE ${next} 3)
-      list(GET layers ${higher} name)
-      list(APPEND above ${name})
-    endforeach()
-  endif()
-  list(JOIN above "|" pattern)
+foreach(folder model engine project edit render cli editor panels)
+  list(JOIN above_${folder} "|" pattern)
   file(GLOB_RECURSE sources ${ROOT}/src/${folder}/*)
   foreach(f ${sources})
     file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](${pattern})/")
@@ -40,6 +39,6 @@ foreach(level RANGE 0 3)
 endforeach()
 if(upward)
   list(JOIN upward "\n" upward)
-  message(FATAL_ERROR "core files include upward (model < engine < project < edit):\n${upward}")
+  message(FATAL_ERROR "files include upward (model < engine < project < edit < render, cli < editor < panels < app):\n${upward}")
 endif()
-message(STATUS "core includes no GUI headers and nothing from above (${CMAKE_CURRENT_LIST_FILE})")
+message(STATUS "the core includes no GUI headers, and no folder includes from above (${CMAKE_CURRENT_LIST_FILE})")

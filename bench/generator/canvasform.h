@@ -4,7 +4,7 @@
 // ready (waits up to 10 s). Header only: the generator library has no UI.
 
 #include "editor/canvasview.h"
-#include "editor/mainform.h"
+#include "app/mainform.h"
 #include "editor/oglrenderpanel.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "editor/mainform.h"
+#include "app/mainform.h"
 #include "editor/velkonapplication.h"
 #include "project/language.h"
 #include "project/settingsplaces.h"

@@ -1,4 +1,4 @@
-#include "editor/mainform.h"
+#include "app/mainform.h"
 
 #include "edit/errorreport.h"
 #include "edit/projectplace.h"
@@ -38,9 +38,6 @@ TMainForm::TMainForm(const QStringList& args, QWidget* parent) : QMainWindow(par
     QtDialogs.SetParent(this);
     Dialogs = &QtDialogs;
     Document.DialogParent = this;
-    Scene.BackgroundColor = 0xFFFFFF;
-    Scene.SelectColor = 0xFFFFFF;
-    Scene.ProjectFileName = QString::fromLatin1(UntitledProjectName);
 
     ToolBar = new TMainToolBar(Document, this);
     addToolBar(Qt::TopToolBarArea, ToolBar);
@@ -52,8 +49,6 @@ TMainForm::TMainForm(const QStringList& args, QWidget* parent) : QMainWindow(par
     PlayDriver = new TPlayDriver(Document, this);
     ConnectParts();
 
-    // The second resolution of the list to start with.
-    Scene.Resolution = 1;
     Canvas->ApplyResolution();
 
     // Without a sound device the editor still runs; sounds then stay silent.

@@ -3,21 +3,20 @@
 #include "edit/selection.h"
 #include "editor/editordocument.h"
 #include "editor/velkonapplication.h"
-#include "panels/layers/imagesform.h"
-#include "panels/layers/layerlistview.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 #include <QUrl>
 
 namespace velkon {
 
-TFileDrop::TFileDrop(TEditorDocument& document, QWidget* window, QWidget* canvas, TImagesForm& images)
-    : QObject(window), document_(document), window_(window), canvas_(canvas), images_(images),
-      list_(images.LayerListView->viewport()) {
+TFileDrop::TFileDrop(TEditorDocument& document, QWidget* window, QWidget* canvas, const TDropList& list)
+    : QObject(window), document_(document), window_(window), canvas_(canvas), rows_(list),
+      list_(list.DropViewport()) {
     for (QWidget* w : {window_, canvas_, list_}) {
         w->setAcceptDrops(true);
         w->installEventFilter(this);
@@ -78,7 +77,7 @@ void TFileDrop::Drop(QObject* watched, std::vector<TDroppedItem> items, TDropTar
             document_.Edited();
         };
         try {
-            AddDroppedFiles(document_.State, document_.Dialogs(), document_.Log, images_.SelectedRows(), plan,
+            AddDroppedFiles(document_.State, document_.Dialogs(), document_.Log, rows_.SelectedRows(), plan,
                             canvasPoint);
         } catch (...) {
             refresh();

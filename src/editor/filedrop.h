@@ -13,7 +13,15 @@ class QWidget;
 namespace velkon {
 
 class TEditorDocument;
-class TImagesForm;
+
+// The layer list as a drop sees it: the widget rows are dropped on, and the
+// rows selected there (the layers panel implements it).
+class TDropList {
+public:
+    virtual ~TDropList() = default;
+    virtual QWidget* DropViewport() const = 0;
+    virtual std::vector<TLayerRow> SelectedRows() const = 0;
+};
 
 // Files dropped on the window: a project alone opens (after Open's question),
 // pictures, sounds and particles dropped on the canvas or the layer list are
@@ -24,7 +32,7 @@ class TImagesForm;
 class TFileDrop : public QObject {
     Q_OBJECT
 public:
-    TFileDrop(TEditorDocument& document, QWidget* window, QWidget* canvas, TImagesForm& images);
+    TFileDrop(TEditorDocument& document, QWidget* window, QWidget* canvas, const TDropList& list);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,7 +41,7 @@ private:
     TEditorDocument& document_;
     QWidget* window_;
     QWidget* canvas_;
-    TImagesForm& images_;
+    const TDropList& rows_;
     QWidget* list_;
 
     static bool HasLocalFile(const QMimeData* mime);

@@ -6,7 +6,7 @@
 // plays into nothing), the editor's surface format and application object (so
 // the error hook is the real one).
 
-#include "editor/mainform.h"
+#include "app/mainform.h"
 #include "editor/canvasview.h"
 #include "editor/layoutpersistence.h"
 #include "editor/maintoolbar.h"

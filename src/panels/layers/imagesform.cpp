@@ -310,6 +310,10 @@ void TImagesForm::MarkListEntry(int layerIndex) {
                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
+QWidget* TImagesForm::DropViewport() const {
+    return LayerListView->viewport();
+}
+
 std::vector<TLayerRow> TImagesForm::SelectedRows() const {
     std::vector<TLayerRow> rows;
     QModelIndexList picked = LayerListView->selectionModel()->selectedRows();

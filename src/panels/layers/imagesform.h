@@ -2,6 +2,7 @@
 
 #include "edit/layerlist.h"
 #include "editor/dockform.h"
+#include "editor/filedrop.h"
 
 #include <QPoint>
 #include <cstdint>
@@ -25,7 +26,7 @@ class TLayerListView;
 // resource files ("Files"), the tool bar of the layer and file operations and
 // the fold label of the auxiliary panel. It keeps no scene data: every click
 // is one core operation on the document's scene, then the document is told.
-class TImagesForm : public TDockForm {
+class TImagesForm : public TDockForm, public TDropList {
     Q_OBJECT
 public:
     TImagesForm(TEditorDocument& document, QWidget* parent = nullptr);
@@ -53,7 +54,8 @@ public:
     // Rebuilds the list of the active tab and marks the selected rows.
     void RefreshList();
     // The rows selected in the layer list, top to bottom.
-    std::vector<TLayerRow> SelectedRows() const;
+    std::vector<TLayerRow> SelectedRows() const override;
+    QWidget* DropViewport() const override;
 
     // Tool bar.
     void GroupSpeedButtonClick();

@@ -1,0 +1,2 @@
+#include "editor/editordocument.h"
+#include "panels/layers/imagesform.h"
