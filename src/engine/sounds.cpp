@@ -123,12 +123,12 @@ TSnd::~TSnd() = default;
 TSounds::TSounds() = default;
 TSounds::~TSounds() = default;
 
-bool TSounds::Initialise() {
+bool TSounds::Initialise(const char* deviceName) {
     if (device_)
         return true;
     QuietSoundLibraries();
     auto al = std::make_shared<TAlDevice>();
-    al->Device = alcOpenDevice(nullptr);
+    al->Device = alcOpenDevice(deviceName);
     if (!al->Device)
         return false;
     al->Context = alcCreateContext(al->Device, nullptr);

@@ -26,9 +26,10 @@ public:
     // afterwards: 0 = none, -10000 = silent.
     int32_t Volume = 0;
 
-    // Opens the default output device; false when there is none. The sound
-    // libraries' own complaints about a missing device stay off the terminal.
-    bool Initialise();
+    // Opens the default output device (or the one named); false when there is
+    // none. The sound libraries' own complaints about a missing device stay
+    // off the terminal.
+    bool Initialise(const char* deviceName = nullptr);
     // Opens a device that mixes into memory instead of a sound card (float
     // samples at the given rate, 1 or 2 channels), read with Render.
     bool InitialiseLoopback(int rate, int channels = 1);

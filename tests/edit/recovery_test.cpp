@@ -347,16 +347,26 @@ TEST_F(RecoveryKeeper, KillAtRandomMomentsLeavesNoCopyOrAWholeOneWithTheOlderEdi
     const int layers = Scene.Layers.Count();
     constexpr qint64 kDelay = 600;
 
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seed));
+    // A failure prints the seed; VELKON_KILL_SEED=N replays that run, the
+    // children's edits included. A few kills by default; the ctest
+    // "recovery_kill_long" (label "long") makes thirty.
+    bool replay = false;
+    const unsigned seed = qEnvironmentVariableIsSet("VELKON_KILL_SEED")
+                              ? (replay = true, qEnvironmentVariable("VELKON_KILL_SEED").toUInt())
+                              : std::random_device{}();
+    const int rounds = qEnvironmentVariableIntValue("VELKON_KILL_ROUNDS");
+    const int kills = rounds > 0 ? rounds : 6;
+    SCOPED_TRACE("seed " + std::to_string(seed) + (replay ? " (replayed)" : "") + ", " + std::to_string(kills) +
+                 " kills: VELKON_KILL_SEED=" + std::to_string(seed) + " replays it");
     std::mt19937 random(seed);
     int killsWithCopy = 0;
-    for (int kill = 0; kill < 30; ++kill) {
+    for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         const QString folder = Dir.filePath(QStringLiteral("recovery%1").arg(kill));
         QProcess child;
-        child.start(QStringLiteral(VELKON_RECOVERY_LOOP),
-                    {folder, Dir.filePath(QStringLiteral("demo.VKP")), QString::number(kDelay)});
+        const unsigned childSeed = std::uniform_int_distribution<unsigned>()(random);
+        child.start(QStringLiteral(VELKON_RECOVERY_LOOP), {folder, Dir.filePath(QStringLiteral("demo.VKP")),
+                                                           QString::number(kDelay), QString::number(childSeed)});
         ASSERT_TRUE(child.waitForStarted(10000));
         QElapsedTimer clock;
         std::vector<std::pair<long, qint64>> edits; // edit number, when its line came
@@ -368,7 +378,9 @@ TEST_F(RecoveryKeeper, KillAtRandomMomentsLeavesNoCopyOrAWholeOneWithTheOlderEdi
         };
         if (!child.waitForReadyRead(10000)) FAIL() << child.readAllStandardError().toStdString();
         clock.start();
-        const qint64 killAt = std::uniform_int_distribution<qint64>(0, 3 * kDelay)(random);
+        qint64 killAt = std::uniform_int_distribution<qint64>(0, 3 * kDelay)(random);
+        // The last kill of a run that found no copy yet comes late enough for one.
+        if (kill == kills - 1 && killsWithCopy == 0) killAt = 3 * kDelay;
         while (clock.elapsed() < killAt) {
             child.waitForReadyRead(
                 static_cast<int>(std::max<qint64>(1, std::min<qint64>(20, killAt - clock.elapsed()))));

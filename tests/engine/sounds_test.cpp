@@ -373,18 +373,20 @@ TEST_F(SoundsTest, DeviceOpensOnce) {
     EXPECT_FALSE(other.IsOpen());
 }
 
-TEST_F(SoundsTest, DefaultDeviceOpensOrEverythingStaysQuiet) {
-    // Whatever this machine has: with a sound card the sound plays, without
-    // one Initialise says so and nothing else fails.
+TEST_F(SoundsTest, WithoutADeviceEverythingStaysQuiet) {
+    // No machine has this device: Initialise says so, sounds still load, and
+    // playing them does nothing and fails nothing.
     TSounds sounds;
-    const bool open = sounds.Initialise();
-    EXPECT_EQ(sounds.IsOpen(), open);
+    EXPECT_FALSE(sounds.Initialise("velkon: no such device"));
+    EXPECT_FALSE(sounds.IsOpen());
     std::unique_ptr<TSnd> snd;
     ASSERT_TRUE(sounds.Load(Wav("quiet.wav", 1, kRate, 16, Samples16(std::vector<int16_t>(32, 0))), snd));
-    EXPECT_EQ(sounds.Play(*snd), open);
-    EXPECT_EQ(sounds.Stop(*snd), open);
+    EXPECT_FALSE(sounds.Play(*snd));
+    EXPECT_FALSE(sounds.Stop(*snd));
     float out[2];
-    EXPECT_FALSE(sounds.Render(out, 1)); // not a loopback device
+    EXPECT_FALSE(sounds.Render(out, 1));
+    // The loopback device still opens afterwards: the failed open left nothing half-made.
+    EXPECT_TRUE(sounds.InitialiseLoopback(kRate));
 }
 
 TEST_F(SoundsTest, SceneSoundsForgetsTheSoundsOfFreedFileItems) {

@@ -1,6 +1,6 @@
 // Edits a project and keeps its recovery copy, as the editor does, until it
 // is killed; the child of the kill-during-recovery test:
-//   velkon_recovery_loop RECOVERY_FOLDER PROJECT.VKP DELAY_MS
+//   velkon_recovery_loop RECOVERY_FOLDER PROJECT.VKP DELAY_MS [SEED]
 // Edit N moves the first layer to Left=N and prints "edit N" once it is made.
 // Edits come in bursts with pauses between, so that copies are written both
 // after a pause and, overdue, in the middle of a burst. Some pauses play the
@@ -27,8 +27,8 @@ using namespace velkon;
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: velkon_recovery_loop RECOVERY_FOLDER PROJECT.VKP DELAY_MS\n");
+    if (args.size() != 3 && args.size() != 4) {
+        std::fprintf(stderr, "usage: velkon_recovery_loop RECOVERY_FOLDER PROJECT.VKP DELAY_MS [SEED]\n");
         return 2;
     }
     TScene scene;
@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
     TEditorState state(scene);
     TRecoveryStore store(args[0]);
     TRecoveryKeeper keeper(state, store, log, args[2].toLongLong());
-    std::mt19937 random(std::random_device{}());
+    // The test gives the seed, so that a failing run can be replayed.
+    std::mt19937 random(args.size() == 4 ? args[3].toUInt() : std::random_device{}());
     QElapsedTimer clock;
     clock.start();
     for (long edit = 1;;) {
