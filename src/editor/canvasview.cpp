@@ -309,7 +309,7 @@ void TCanvasView::ConnectInteraction() {
         verticalScrollBar()->setValue(y);
     };
     Interaction.ApplyResolution = [this] { ApplyResolution(); };
-    Interaction.TouchStart = [this](TImagesItem& layer) { document_.Player->TouchStart(layer); };
+    Interaction.TouchStart = [this](TImagesItem& layer) { document_.Player.TouchStart(layer); };
     Interaction.BoneSetup = [this] { document_.Registry.Trigger(QStringLiteral("keyframe.bone")); };
 }
 

@@ -24,6 +24,7 @@ TEditorDocument::TEditorDocument(QObject* parent)
       RecoveryFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery")) {
     State.Log = &Log;
     State.AutoDuration = QStringLiteral("0,5");
+    Scene.ProjectFileName = QString::fromLatin1(UntitledProjectName); // as after New
     State.RefreshPanels = [this] {
         emit LayersChanged();
         emit SelectionChanged();
@@ -39,8 +40,8 @@ TEditorDocument::TEditorDocument(QObject* parent)
         else
             Log.Add(message);
     };
-    PlayerEngine.OnError = report;
-    PlaybackEngine.OnError = report;
+    Player.OnError = report;
+    Playback.OnError = report;
     scrubber_.OnError = [report](int32_t, const QString& message) { report(message); };
     RegisterActions();
     savedWatch_.setInterval(200);
@@ -155,7 +156,7 @@ void TEditorDocument::PlayStopToggle(bool preview) {
     // The scene plays from the layers' start, not from a keyframe pose.
     if (State.KeyframeMode) EndKeyframeEditing();
     if (!Scene.Playing) SetAsideEditedState();
-    PlaybackEngine.Toggle(!preview);
+    Playback.Toggle(!preview);
     UpdateEnabledState();
     if (Scene.Playing) emit PlayStarted();
     emit LayersChanged();
@@ -164,8 +165,8 @@ void TEditorDocument::PlayStopToggle(bool preview) {
 }
 
 bool TEditorDocument::PlayTick() {
-    const bool running = PlayerEngine.Tick();
-    if (PlaybackEngine.CheckAutoStop(running)) {
+    const bool running = Player.Tick();
+    if (Playback.CheckAutoStop(running)) {
         // Stopped: every layer and the sounds are back as they were.
         UpdateEnabledState();
         emit LayersChanged();
@@ -175,7 +176,7 @@ bool TEditorDocument::PlayTick() {
     if (State.KeyframePlaying) {
         // The timeline follows the first member; at the end the keyframe play stops by itself.
         const bool following = Keyframes.PlayFollow();
-        if (!following && PlaybackEngine.AutoStop) SetKeyframePlaying(false);
+        if (!following && Playback.AutoStop) SetKeyframePlaying(false);
     }
     if (Scene.Playing) emit SelectionChanged();
     return Scene.Playing || State.KeyframePlaying;
@@ -191,9 +192,9 @@ void TEditorDocument::SetKeyframePlaying(bool on) {
     try {
         if (on) {
             SetAsideEditedState();
-            if (Keyframes.PlayStart(PlayerEngine)) emit PlayStarted();
+            if (Keyframes.PlayStart(Player)) emit PlayStarted();
         } else {
-            Keyframes.PlayStop(PlayerEngine);
+            Keyframes.PlayStop(Player);
         }
     } catch (...) {
         emit KeyframesChanged(); // the play button follows the state, also when starting failed part-way
@@ -274,7 +275,7 @@ bool TEditorDocument::SetKeyframeEditing(bool on) {
     if (on)
         editing = Keyframes.EditingOn(Dialogs());
     else
-        Keyframes.Finish(Player);
+        Keyframes.Finish(&Player);
     Edited();
     emit KeyframesChanged();
     return editing;
@@ -282,7 +283,7 @@ bool TEditorDocument::SetKeyframeEditing(bool on) {
 
 void TEditorDocument::EndKeyframeEditing() {
     EndScrub();
-    Keyframes.Finish(Player);
+    Keyframes.Finish(&Player);
     emit KeyframesChanged();
     Redraw();
 }

@@ -50,11 +50,8 @@ private:
     TSteadyClock clock_;
 
 public:
-    TPlayer PlayerEngine{Scene, clock_};
-    TPlayback PlaybackEngine{Scene, PlayerEngine};
-    // The same two, for the panels that ask whether there is a player at all.
-    TPlayer* const Player = &PlayerEngine;
-    TPlayback* const Playback = &PlaybackEngine;
+    TPlayer Player{Scene, clock_};
+    TPlayback Playback{Scene, Player};
 
     // The dialogs port in use: the main window sets its Qt dialogs, tests a scripted one.
     TDialogs* Port = nullptr;

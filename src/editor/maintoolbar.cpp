@@ -174,7 +174,7 @@ void TMainToolBar::ConnectControls() {
         emit SelectModeToggled(d.State.SelectModeDown);
     });
     On(AutoStopSpeedButton, &QToolButton::toggled, this,
-       [this, &d] { d.Playback->AutoStop = AutoStopSpeedButton->isChecked(); });
+       [this, &d] { d.Playback.AutoStop = AutoStopSpeedButton->isChecked(); });
     // The view switches only change what the canvas draws.
     for (QAbstractButton* control : std::initializer_list<QAbstractButton*>{CommandPreviewSpeedButton, VonalakCB, ClearCheckBox})
         connect(control, &QAbstractButton::toggled, &d, &TEditorDocument::Redraw);

@@ -60,9 +60,9 @@ public:
     QString ProjectFileName;  // without directory
     QString ProjectDir;       // folder the project was last read from or saved to
     uint32_t BackgroundColor = 0xFFFFFF; // 0x00BBGGRR
-    uint32_t SelectColor = 0xAAAAAA;
+    uint32_t SelectColor = 0xFFFFFF;
     bool Lock = true;
-    int32_t Resolution = 1;   // index into the resolution presets
+    int32_t Resolution = 1;   // index into the resolution presets: the second to start with
     bool Saved = true;
     // Set when the last read stopped before the end of its file (what stopped
     // it, for the user); such a scene is never saved over its source unasked.

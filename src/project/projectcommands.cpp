@@ -143,7 +143,7 @@ void ResetToNewProject(TScene& scene) {
     scene.ProjectFileName = QString::fromLatin1(UntitledProjectName);
     scene.ProjectDir.clear();
     scene.ClearLayersAndFiles();
-    scene.BackgroundColor = 0xFFFFFF;
+    scene.BackgroundColor = 0xFFFFFF; // the selection colour is the user's and stays
     scene.Playing = false;
     scene.Groups.clear();
     scene.Lock = false;

@@ -456,7 +456,7 @@ private slots:
         QTRY_VERIFY(form_->Document.Recovery());
         TRecoveryDriver* recovery = form_->Document.Recovery();
         TImagesItem* ball = form_->Scene.Layers.At(0);
-        form_->Document.PlaybackEngine.AutoStop = false;
+        form_->Document.Playback.AutoStop = false;
 
         form_->State.Undo.Record(TUndoBuffer::kindCommandAdd);
         ball->Base.Track[0].Add(CommandName(cmdMoveTo), std::make_unique<TCommandItem>(cmdMoveTo, "400", "20", "1"));

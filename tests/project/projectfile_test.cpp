@@ -165,7 +165,7 @@ TEST_F(TProjectFileTest, WritesTheLayoutLineByLine) {
     scene.SetLineValue("V512", "512");
     WriteProject(scene, Path("p.VKP"));
     const QByteArray expected =
-        "[Project]\r\nResolution=1\r\nBackgroundColor=FFFFFF\r\nSelectColor=AAAAAA\r\nLock=1\r\n"
+        "[Project]\r\nResolution=1\r\nBackgroundColor=FFFFFF\r\nSelectColor=FFFFFF\r\nLock=1\r\n"
         "[Files]\r\nName1=ball.png\r\n"
         "[Groups]\r\nName1=G\r\n"
         "-------\r\n"
