@@ -2,6 +2,7 @@
 
 #include "edit/canvasgeometry.h"
 #include "edit/editorstate.h"
+#include "edit/pathtools.h"
 #include "edit/selection.h"
 #include "edit/toolpoints.h"
 #include "engine/motionmath.h"
@@ -69,11 +70,10 @@ int TCanvasInteraction::ToolPointAt(int32_t x, int32_t y) const {
 }
 
 void TCanvasInteraction::AfterToolPointsChanged() {
-    // The keyframe editor may take over (it also knows the bone poses).
-    if (state_.RecomputeToolPoints)
-        state_.RecomputeToolPoints();
-    else
-        RecomputeCurveAndEllipse(state_);
+    RecomputeToolPoints(state_);
+    // A bone chain's points move its layers.
+    state_.Changes.Announce(state_.ToolMode == TToolMode::Bone ? TChange::ToolPoints | TChange::LayerValues
+                                                               : static_cast<uint32_t>(TChange::ToolPoints));
 }
 
 void TCanvasInteraction::RememberGeometry() {
@@ -165,7 +165,7 @@ void TCanvasInteraction::MouseDown(TShiftState shift, int32_t windowX, int32_t w
 
     scene.SelectedCount = rememberedCount;
     RecomputeSelection(state_);
-    if (state_.RefreshPanels) state_.RefreshPanels();
+    state_.Changes.Announce(TChange::Layers | TChange::Selection); // the rows show the selection
 }
 
 void TCanvasInteraction::TouchAt(TShiftState shift, int32_t windowX, int32_t windowY,
@@ -179,7 +179,7 @@ void TCanvasInteraction::TouchAt(TShiftState shift, int32_t windowX, int32_t win
         TouchStart(*scene.CurrentLayer);
     scene.SelectedCount = rememberedCount;
     RecomputeSelection(state_);
-    if (state_.RefreshPanels) state_.RefreshPanels();
+    state_.Changes.Announce(TChange::Layers | TChange::Selection); // the rows show the selection
 }
 
 const TImagesItem* TCanvasInteraction::PickLayers(TShiftState shift, int32_t windowX, int32_t windowY) {
@@ -502,7 +502,7 @@ void TCanvasInteraction::DragSelection(TShiftState shift, TShiftState effective)
     PreviousY = PointerY;
     scene.SelectedCount = rememberedCount;
     RecomputeSelection(state_);
-    if (recorded) state_.LayerValuesChanged.Emit();
+    if (recorded) state_.Changes.Announce(TChange::LayerValues, SelectedLayers(scene));
 }
 
 void TCanvasInteraction::MouseUp(TShiftState shift, int32_t windowX, int32_t windowY) {
@@ -526,7 +526,7 @@ void TCanvasInteraction::MouseUp(TShiftState shift, int32_t windowX, int32_t win
                           std::max(r.Top, m.Top) < std::min(r.Bottom, m.Bottom);
         }
         RecomputeSelection(state_);
-        if (state_.RefreshPanels) state_.RefreshPanels();
+        state_.Changes.Announce(TChange::Layers | TChange::Selection); // the rows show the selection
     }
     DownShift = shift;
     LeftDown = false;
@@ -578,7 +578,7 @@ void TCanvasInteraction::KeyboardNudge(double dx, double dy, double w, double r)
     scene.Saved = false;
     origin.X += dx;
     origin.Y += dy;
-    state_.LayerValuesChanged.Emit();
+    state_.Changes.Announce(TChange::LayerValues, SelectedLayers(scene));
 }
 
 bool TCanvasInteraction::ArrowKey(TArrow arrow, TShiftState shift) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "edit/notice.h"
+#include "edit/changes.h"
 #include "edit/undobuffer.h"
 #include "model/scene.h"
 
@@ -105,15 +105,10 @@ public:
     // The undo ring.
     TUndoBuffer Undo{*this};
 
-    // Calls out to the panels; any may stay empty.
-    std::function<void()> RefreshPanels;          // layer and property panels
-    std::function<void(int index)> MarkListEntry; // layers panel: mark a selected layer's row
-    std::function<void()> RecomputeToolPoints;    // the active keyframe tool's generated points
     // The layer the panels last reported; reset to make them refresh.
     const TImagesItem* LastReportedLayer = nullptr;
-    // The current layer's values (place, size, angle) changed on the canvas:
-    // once per drag step and per nudge. Panels subscribe to refresh their fields.
-    TNotice LayerValuesChanged;
+    // Every change the editing core makes is announced here.
+    TChangeChannel Changes;
 
 private:
     std::array<TToolPoint, MaxToolPoints + 2> toolPoints_{};

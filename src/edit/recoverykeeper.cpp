@@ -17,7 +17,7 @@ namespace velkon {
 
 TRecoveryKeeper::TRecoveryKeeper(TEditorState& state, TRecoveryStore& store, TErrorLog& log, int64_t delayMs)
     : state_(state), store_(store), log_(log), timing_(delayMs), lastSaved_(state.Scene.Saved) {
-    valueKey_ = state_.LayerValuesChanged.Subscribe([this] { ++valueChanges_; });
+    state_.Changes.Listen(*this);
     // The project as it is now needs no copy; every change from here on does,
     // also one made before the first look.
     timing_.Removed(Mark());
@@ -26,7 +26,7 @@ TRecoveryKeeper::TRecoveryKeeper(TEditorState& state, TRecoveryStore& store, TEr
 }
 
 TRecoveryKeeper::~TRecoveryKeeper() {
-    state_.LayerValuesChanged.Unsubscribe(valueKey_);
+    state_.Changes.Forget(*this);
     if (!writing_.valid()) return;
     try {
         writing_.get(); // the thread uses the store: it ends first
@@ -37,6 +37,10 @@ TRecoveryKeeper::~TRecoveryKeeper() {
 
 uint64_t TRecoveryKeeper::Mark() const {
     return state_.Undo.Changes() + valueChanges_ + savedFlips_;
+}
+
+void TRecoveryKeeper::Changed(const TChangeNotice& notice) {
+    if (notice.Has(TChange::LayerValues)) ++valueChanges_;
 }
 
 QString TRecoveryKeeper::ProjectPath() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "edit/changes.h"
 #include "edit/recoverytiming.h"
 #include "project/projecttextcache.h"
 #include "project/recoverystore.h"
@@ -30,7 +31,7 @@ class TErrorLog;
 // just before they begin, SetAside makes the text of the edited state, and
 // while they last the copies are written from that text, so an edit is in a
 // copy within the delay whatever the editor is doing.
-class TRecoveryKeeper {
+class TRecoveryKeeper : private TChangeListener {
 public:
     TRecoveryKeeper(TEditorState& state, TRecoveryStore& store, TErrorLog& log, int64_t delayMs = 5000);
     // Waits for a copy being written.
@@ -95,7 +96,7 @@ private:
     TProjectTextCache text_;
     std::future<bool> writing_;
     uint64_t valueChanges_ = 0; // the canvas's drag steps and nudges, which record no step each
-    int valueKey_ = 0;
+    void Changed(const TChangeNotice& notice) override;
     bool lastSaved_ = true;
     uint64_t savedFlips_ = 0;
     bool failureLogged_ = false;

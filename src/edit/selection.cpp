@@ -34,6 +34,13 @@ void AddToBounds(TRectI& bounds, bool& any, const TImagesItem& l) {
 
 } // namespace
 
+std::vector<const TImagesItem*> SelectedLayers(const TScene& scene) {
+    std::vector<const TImagesItem*> layers;
+    for (int i = 0; i < scene.Layers.Count(); ++i)
+        if (scene.Layers.At(i)->Selected) layers.push_back(scene.Layers.At(i));
+    return layers;
+}
+
 void RecomputeSelection(TEditorState& state) {
     TScene& scene = state.Scene;
     scene.SelectedCount = 0;
@@ -47,7 +54,6 @@ void RecomputeSelection(TEditorState& state) {
     auto take = [&](int i, TImagesItem* l) {
         ++scene.SelectedCount;
         AddToBounds(state.SceneSelectionBounds, any, *l);
-        if (state.MarkListEntry) state.MarkListEntry(i);
         signature.push_back(i);
         last = l;
     };

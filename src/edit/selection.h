@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 namespace velkon {
 
@@ -17,6 +18,8 @@ class TScene;
 void RecomputeSelection(TEditorState& state);
 // Clears every layer's Selected flag and every group row's.
 void SelectNoLayer(TScene& scene);
+// The selected layers in list order.
+std::vector<const TImagesItem*> SelectedLayers(const TScene& scene);
 // Selects one layer (or none) and recomputes the selection: with group
 // editing its sub-tree comes along, the common origin moves to it, and the
 // layer is the current one.

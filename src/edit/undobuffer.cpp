@@ -205,7 +205,10 @@ bool TUndoBuffer::RestoreTop() {
     state_.ToolPoint(-1).Y = snapshot->OriginY;
     shareSource_ = snapshot;
     shownId_ = stateIds_[top_ - 1];
-    state_.Scene.Saved = savedId_ != 0 && shownId_ == savedId_;
+    if (const bool saved = savedId_ != 0 && shownId_ == savedId_; saved != state_.Scene.Saved) {
+        state_.Scene.Saved = saved;
+        state_.Changes.Announce(TChange::Saved);
+    }
 
     top_ = PreviousSlot(top_);
     ShowStep();

@@ -25,11 +25,7 @@ TEditorDocument::TEditorDocument(QObject* parent)
     State.Log = &Log;
     State.AutoDuration = QStringLiteral("0,5");
     Scene.ProjectFileName = QString::fromLatin1(UntitledProjectName); // as after New
-    State.RefreshPanels = [this] {
-        emit LayersChanged();
-        emit SelectionChanged();
-    };
-    State.LayerValuesChanged.Subscribe([this] { emit SelectionChanged(); });
+    State.Changes.Listen(*this);
     State.Undo.SwitchKeyframeEditing = [this](bool on) { Keyframes.SwitchFromUndo(on); };
     Keyframes.Changed = [this] { emit KeyframesChanged(); };
     Keyframes.Refreshed = [this] { Edited(); };
@@ -110,9 +106,16 @@ void TEditorDocument::RegisterActions() {
 TEditorDocument::~TEditorDocument() {
     recovery_.reset(); // a copy being written reads nothing of the scene, but the driver listens to the state
     State.Undo.SwitchKeyframeEditing = nullptr;
-    State.RefreshPanels = nullptr;
+    State.Changes.Forget(*this);
     Keyframes.Changed = nullptr;
     Keyframes.Refreshed = nullptr;
+}
+
+void TEditorDocument::Changed(const TChangeNotice& notice) {
+    if (notice.Has(TChange::Layers)) emit LayersChanged();
+    if (notice.Has(TChange::Selection) || notice.Has(TChange::LayerValues)) emit SelectionChanged();
+    if (notice.Has(TChange::Saved) && Scene.Saved != lastSaved_) emit SavedChanged(lastSaved_ = Scene.Saved);
+    emit ChangeAnnounced(notice);
 }
 
 TDialogs& TEditorDocument::Dialogs() const {

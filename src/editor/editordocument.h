@@ -33,7 +33,7 @@ struct TRecoveryCopy;
 // its commands and listen to its notices, and never reach into each other or
 // into the main window. A document works without any window (the tests make
 // one on its own).
-class TEditorDocument : public QObject {
+class TEditorDocument : public QObject, private TChangeListener {
     Q_OBJECT
 public:
     explicit TEditorDocument(QObject* parent = nullptr);
@@ -192,6 +192,8 @@ signals:
     void PlayStarted();
     // Scrubbing began, moved to another time or ended.
     void ScrubChanged();
+    // Every notice of the editing core's change channel, after the signals above.
+    void ChangeAnnounced(const velkon::TChangeNotice& notice);
 
 private:
     TScrubber scrubber_{Scene};
@@ -211,6 +213,8 @@ private:
     QTimer savedWatch_;
     bool lastSaved_ = true;
 
+    // The change channel's notices become the signals above.
+    void Changed(const TChangeNotice& notice) override;
     void RegisterActions();
     void ApplyUndoStep(bool redo);
     // Open and the recent list: read unless the command says no (the

@@ -726,25 +726,41 @@ TEST_F(CanvasTest, FullPlayClickOnTheSelectedLayerTouchesItThroughTheOriginAndHa
     EXPECT_EQ(state.ToolPoint(-1).Y, 150);
 }
 
+// Counts the notices of one kind, and remembers the layers the last one named.
+struct TNoticeCounter : TChangeListener {
+    TChange Kind;
+    int Heard = 0;
+    std::vector<const TImagesItem*> Layers;
+    explicit TNoticeCounter(TChange kind) : Kind(kind) {}
+    void Changed(const TChangeNotice& notice) override {
+        if (!notice.Has(Kind)) return;
+        ++Heard;
+        Layers = notice.Layers;
+    }
+};
+
 TEST_F(CanvasTest, DragStepsAndNudgesTellTheListenersThatTheLayersValuesChanged) {
     Add("A", 100, 100, 100, 50);
-    int heard = 0, heardToo = 0;
-    state.LayerValuesChanged.Subscribe([&] { ++heard; });
-    const int second = state.LayerValuesChanged.Subscribe([&] { ++heardToo; });
+    Add("B", 400, 400, 10, 10);
+    TNoticeCounter values(TChange::LayerValues), too(TChange::LayerValues);
+    state.Changes.Listen(values);
+    state.Changes.Listen(too);
 
     Click(150, 120); // selects: no values change
-    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(values.Heard, 0);
     Drag(150, 120, {{160, 125}, {170, 130}});
     EXPECT_EQ(Layer("A").Left, 120);
-    EXPECT_EQ(heard, 2) << "once per drag step";
+    EXPECT_EQ(values.Heard, 2) << "once per drag step";
+    EXPECT_EQ(values.Layers, std::vector<const TImagesItem*>{&Layer("A")}) << "the dragged layer, not B";
     EXPECT_TRUE(canvas.ArrowKey(TCanvasInteraction::TArrow::Right, 0));
-    EXPECT_EQ(heard, 3);
-    EXPECT_EQ(heardToo, 3);
+    EXPECT_EQ(values.Heard, 3);
+    EXPECT_EQ(too.Heard, 3);
 
-    state.LayerValuesChanged.Unsubscribe(second);
+    state.Changes.Forget(too);
     EXPECT_TRUE(canvas.ArrowKey(TCanvasInteraction::TArrow::Down, ssShift));
-    EXPECT_EQ(heard, 4);
-    EXPECT_EQ(heardToo, 3);
+    EXPECT_EQ(values.Heard, 4);
+    EXPECT_EQ(too.Heard, 3);
+    state.Changes.Forget(values);
 }
 
 TEST_F(CanvasTest, GrabbedOriginFollowsThePointer) {
@@ -761,20 +777,28 @@ TEST_F(CanvasTest, GrabbedOriginFollowsThePointer) {
 }
 
 TEST_F(CanvasTest, ClickOnAPathPointDeletesItAndOnTheSegmentInsertsOne) {
-    int recomputed = 0;
-    state.RecomputeToolPoints = [&] { ++recomputed; };
+    TNoticeCounter recomputed(TChange::ToolPoints);
+    state.Changes.Listen(recomputed);
+    // A straight curve from (0, 500) at t = 0 to (1000, 500) at t = 1: a path
+    // point at t stands at x = 1000 t.
     state.ToolMode = TToolMode::Curve;
     state.ToolCount = 6;
-    for (int i = 1; i <= 6; ++i)
-        state.ToolPoint(i) = {100.0 * i, 500, 0, 0.1 * i, nullptr};
-    Click(452, 500); // between points 4 (400) and 5 (500)
+    state.ToolPoint(4) = {0, 500, 0, 0, nullptr};
+    state.ToolPoint(2) = {1000.0 / 3, 500, 0, 0, nullptr};
+    state.ToolPoint(3) = {2000.0 / 3, 500, 0, 0, nullptr};
+    state.ToolPoint(1) = {1000, 500, 0, 0, nullptr};
+    state.ToolPoint(5) = {500, 500, 0, 0.5, nullptr};
+    state.ToolPoint(6) = {600, 500, 0, 0.6, nullptr};
+    Click(250, 502); // on the path between the start (0) and point 5 (500)
     ASSERT_EQ(state.ToolCount, 7);
-    EXPECT_DOUBLE_EQ(state.ToolPoint(5).Param, 0.45);
-    EXPECT_DOUBLE_EQ(state.ToolPoint(6).X, 500);
+    EXPECT_DOUBLE_EQ(state.ToolPoint(5).Param, 0.25);
+    EXPECT_NEAR(state.ToolPoint(5).X, 250, 1e-9) << "recomputed on the curve";
+    EXPECT_NEAR(state.ToolPoint(6).X, 500, 1e-9);
     Click(500, 503); // path point 6 now
     EXPECT_EQ(state.ToolCount, 6);
-    EXPECT_DOUBLE_EQ(state.ToolPoint(6).X, 600);
-    EXPECT_EQ(recomputed, 2);
+    EXPECT_NEAR(state.ToolPoint(6).X, 600, 1e-9);
+    EXPECT_EQ(recomputed.Heard, 2);
+    state.Changes.Forget(recomputed);
 }
 
 TEST_F(CanvasTest, DraggingTheCurveStartCarriesTheWholeCurve) {

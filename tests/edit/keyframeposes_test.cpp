@@ -36,8 +36,6 @@ struct KeyframePoses : ::testing::Test {
         state.Log = &log;
         state.AutoDuration = QStringLiteral("1");
         state.Undo.SwitchKeyframeEditing = [this](bool on) { editor.SwitchFromUndo(on); };
-        // As the window wires it: the bone chain follows its dragged handle.
-        state.RecomputeToolPoints = [this] { RecomputeToolPoints(state); };
         canvas.PanelWidth = 1400;
         canvas.PanelHeight = 1000;
     }

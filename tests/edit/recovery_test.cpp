@@ -154,7 +154,7 @@ TEST_F(RecoveryKeeper, WritesAfterAPauseWaitsWhileDraggingOrPlayingAndRemovesOnS
 
     // A drag step records no step of its own: the canvas's notice counts.
     Scene.Layers.At(0)->Left = 44;
-    State.LayerValuesChanged.Emit();
+    State.Changes.Announce(TChange::LayerValues);
     EXPECT_EQ(keeper.Tick(3200, false), A::Wait);
     EXPECT_EQ(keeper.Tick(4300, false), A::Write);
     keeper.Finish();
@@ -227,7 +227,7 @@ TEST_F(RecoveryKeeper, ACopyComesWhateverTheEditorShowsAndHoldsTheEditedState) {
              State.Scrubbing = false;
          },
          false},
-        {"a held drag", [&] { Scene.Layers.At(0)->Left = 444; State.LayerValuesChanged.Emit(); },
+        {"a held drag", [&] { Scene.Layers.At(0)->Left = 444; State.Changes.Announce(TChange::LayerValues); },
          [] {}, true},
     };
     Scene.Layers.At(0)->Base.Track[0].Add(CommandName(cmdMoveTo),

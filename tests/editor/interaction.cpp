@@ -434,7 +434,9 @@ private slots:
         TImagesItem* layer = AddRedLayer(100, 50);
         Paint();
         int heard = 0;
-        form_->State.LayerValuesChanged.Subscribe([&] { ++heard; });
+        connect(&form_->Document, &TEditorDocument::ChangeAnnounced, this, [&](const TChangeNotice& n) {
+            if (n.Has(TChange::LayerValues) && n.Layers == std::vector<const TImagesItem*>{layer}) ++heard;
+        });
         Drag(QPoint(120, 70), {QPoint(135, 80), QPoint(150, 90)});
         QCOMPARE(layer->Left, 130.0);
         QCOMPARE(heard, 2);

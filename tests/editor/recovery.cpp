@@ -485,7 +485,7 @@ private slots:
                             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(canvas, &release);
         ball->Left = 500;
-        form_->State.LayerValuesChanged.Emit();
+        form_->State.Changes.Announce(TChange::LayerValues);
         QTRY_COMPARE_WITH_TIMEOUT(OwnCopiedLeft(), 170.0, 7000);
         QTest::qWait(1500);
         QCOMPARE(OwnCopiedLeft(), 170.0);

@@ -88,13 +88,7 @@ TKeyFramePathTools::TKeyFramePathTools(TEditorDocument& document, QWidget* paren
     addAction(TransposeAction);
     setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    // The canvas moves the bone chain through this recompute; the guard keeps
-    // a late call after the widget is gone harmless.
     QPointer<TKeyFramePathTools> self(this);
-    document_.State.RecomputeToolPoints = [self, &state = document_.State] {
-        RecomputeToolPoints(state);
-        if (self && state.ToolMode == TToolMode::Bone) state.LayerValuesChanged.Emit();
-    };
     document_.Registry.Command("keyframe.bone", this, BoneSpeedButton->text(), BoneSpeedButton->toolTip(),
                                {QKeySequence(Qt::ALT | Qt::Key_B)}, [self] {
         if (self) TVelkonApplication::Guard(self->BoneSpeedButton, [&] { self->BoneSetupAgain(); });

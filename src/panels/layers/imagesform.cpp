@@ -70,7 +70,6 @@ TImagesForm::TImagesForm(TEditorDocument& document, QWidget* parent)
 
 TImagesForm::~TImagesForm() {
     // The document outlives the panel: nothing may call back into it.
-    Document.State.MarkListEntry = nullptr;
 }
 
 void TImagesForm::CreateToolBar(QWidget* page) {
@@ -237,7 +236,6 @@ void TImagesForm::ConnectDocument() {
         if (!Document.Playing()) SyncSelection();
     });
     connect(&Document, &TEditorDocument::EnabledStateChanged, this, [this] { UpdateEnabled(); });
-    Document.State.MarkListEntry = [this](int index) { MarkListEntry(index); };
     // Page Up/Down: the selected layers one step (ten with Shift) in the drawing order.
     const struct {
         const char* Id;
@@ -300,14 +298,6 @@ std::vector<int> TImagesForm::SelectedRowNumbers() const {
         rows.push_back(i.row());
     std::sort(rows.begin(), rows.end());
     return rows;
-}
-
-void TImagesForm::MarkListEntry(int layerIndex) {
-    if (layerIndex < 0 || layerIndex >= Document.Scene.Layers.Count()) return;
-    const int row = LayerRows->RowOf(Document.Scene.Layers.At(layerIndex));
-    if (row < 0) return;
-    LayerListView->selectionModel()->select(LayerRows->index(row, 0),
-                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 QWidget* TImagesForm::DropViewport() const {

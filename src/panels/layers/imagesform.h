@@ -83,7 +83,6 @@ private:
     void SyncSelection();
     // The row numbers the view shows selected, in order.
     std::vector<int> SelectedRowNumbers() const;
-    void MarkListEntry(int layerIndex);
     // After a change of layers: the document tells every panel.
     void Changed(bool selectionChanged = false);
     void ListPress(QMouseEvent* event);
