@@ -525,7 +525,7 @@ void TEditSession::LayerListOperation(TChoices& in) {
         const int tabs = in.Int(0, 3);
         const bool move = in.Flag();
         const int from = in.Int(0, 3);
-        CopyLayerCommands(Scene, Dialogs, tabs, move, from, in.Int(0, 3));
+        CopyLayerCommands(State, Dialogs, tabs, move, from, in.Int(0, 3));
         break;
     }
     case 11: {

@@ -73,9 +73,7 @@ TMainForm::TMainForm(const QStringList& args, QWidget* parent) : QMainWindow(par
     Canvas->FillPopupMenu();
     Layout->LoadScreenLayout();
     Layout->LoadPanelLayout();
-    emit Document.LayersChanged();
-    emit Document.SelectionChanged();
-    Document.UpdateEnabledState();
+    Document.Edited(); // every panel shows the scene once the window is composed
 }
 
 void TMainForm::ConnectParts() {

@@ -90,7 +90,7 @@ void TCanvasInteraction::RememberGeometry() {
 void TCanvasInteraction::ChangedGeometry(TImagesItem& layer) {
     layer.Changed = true;
     state_.LastReportedLayer = nullptr;
-    state_.Scene.Saved = false;
+    state_.Undo.ChangedWithoutStep(); // a bone moved by its chain records no step of its own
     // The shown keyframe no longer matches what is stored: the next store writes it.
     state_.KeyframePoseClean = false;
 }
@@ -575,7 +575,6 @@ void TCanvasInteraction::KeyboardNudge(double dx, double dy, double w, double r)
         ChangedGeometry(l);
     }
     state_.LastReportedLayer = nullptr;
-    scene.Saved = false;
     origin.X += dx;
     origin.Y += dy;
     state_.Changes.Announce(TChange::LayerValues, SelectedLayers(scene));

@@ -34,7 +34,7 @@ namespace {
 using Undo = TUndoBuffer;
 
 void MarkModified(const TListTarget& t) {
-    t.State.Scene.Saved = false;
+    t.State.Undo.ChangedWithoutStep(); // after the step of the edit: the flag is down already
 }
 
 // Runs one row of a batch tool; a number it cannot read stops the tool with
@@ -311,7 +311,7 @@ bool SetPlayAnim(TEditorState& state, TImagesItem& layer, bool executeDown, bool
     const int bits = PlayAnimBits(executeDown, executeTouchDown);
     if (layer.PlayAnim == bits) return false;
     layer.PlayAnim = bits;
-    state.Scene.Saved = false; // stored in the project file
+    state.Undo.ChangedWithoutStep(); // stored in the project file, with no step of its own
     return true;
 }
 

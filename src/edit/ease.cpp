@@ -252,7 +252,6 @@ bool StoreEase(TEditorState& state, const TEaseDesign& design, TCommandItem& com
     if (command.Param(param) == text) return false;
     state.Undo.Record(-TUndoBuffer::kindCommandEdit);
     command.SetParam(param, text);
-    state.Scene.Saved = false;
     return true;
 }
 

@@ -251,7 +251,6 @@ int TFavouritesEdit::Insert(TEditorState& state) {
     CheckListRoom(track_.Count(), adding, QCoreApplication::translate("Favourites", "A sáv"));
     state.Undo.Record(-TUndoBuffer::kindFavourites);
     const int added = Ok();
-    state.Scene.Saved = false;
     return added;
 }
 

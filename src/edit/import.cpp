@@ -147,7 +147,6 @@ int ImportLayers(TScene& scene, TDialogs& dialogs, TErrorLog& log, const QString
         added_layer->SaveState(); // its start state is where it was made
         ++added;
     }
-    if (added > 0) scene.Saved = false;
     return added;
 }
 
@@ -171,7 +170,6 @@ bool ImportFromProject(
     if (storable.empty()) return false;
     state.Undo.Record(-TUndoBuffer::kindImport); // the whole import is one step
     const int added = ImportLayers(state.Scene, dialogs, log, *path, ini, storable);
-    state.Scene.Saved = false;
     return added > 0;
 }
 

@@ -226,7 +226,6 @@ bool TInspector::Edit(TInspectorField f, int32_t value, bool sizeFocus) {
     if (f == TInspectorField::WPercent) ApplyWidthPercent(*l);
     if (f == TInspectorField::HPercent) ApplyHeightPercent(*l);
     if (sizeFocus && (f == TInspectorField::W || f == TInspectorField::H)) PercentsFromSize(*l);
-    state_.Scene.Saved = false;
     return true;
 }
 
@@ -253,7 +252,6 @@ bool TInspector::PickOrigin(int x, int y) {
     state_.Undo.Record(TUndoBuffer::kindOrigin);
     l->OrigoX = place(x, l->Width);
     l->OrigoY = place(y, l->Height);
-    state_.Scene.Saved = false;
     Refresh();
     return true;
 }
@@ -265,7 +263,6 @@ bool TInspector::OriginFromCommonOrigin() {
     const TToolPoint& origin = state_.ToolPoint(-1);
     l->OrigoX = origin.X - l->Left;
     l->OrigoY = origin.Y - l->Top;
-    state_.Scene.Saved = false;
     Refresh();
     return true;
 }
@@ -300,7 +297,6 @@ bool TInspector::RenameLayer(TDialogs& dialogs) {
     for (const auto& entry : scene.Layers)
         if (entry.second->Parent.compare(old, Qt::CaseInsensitive) == 0) entry.second->Parent = name;
     l->Name = name;
-    scene.Saved = false;
     Refresh();
     return true;
 }
@@ -363,7 +359,6 @@ bool TInspector::RenameFile(TDialogs& dialogs) {
     file.Name = name;
     scene.Files.Rename(scene.Files.IndexOf(&file), name);
     file.Path = newPath;
-    scene.Saved = false;
     Refresh();
     return true;
 }
@@ -381,7 +376,6 @@ void TInspector::TakeBase() {
 bool TInspector::MultiAlpha(int32_t alpha) {
     if (Page() != 2 || !CanEdit()) return false;
     state_.Undo.Record(TUndoBuffer::kindProperty);
-    state_.Scene.Saved = false;
     Multi.Alpha = alpha;
     for (const auto& entry : state_.Scene.Layers)
         if (entry.second->Selected) entry.second->Alpha = alpha;
@@ -391,7 +385,6 @@ bool TInspector::MultiAlpha(int32_t alpha) {
 bool TInspector::MultiRotate(int32_t degrees) {
     if (Page() != 2 || !CanEdit()) return false;
     state_.Undo.Record(TUndoBuffer::kindProperty);
-    state_.Scene.Saved = false;
     Multi.Deg = degrees;
     const double ox = state_.ToolPoint(-1).X, oy = state_.ToolPoint(-1).Y;
     constexpr double toRad = std::numbers::pi / 180.0;
@@ -416,7 +409,6 @@ bool TInspector::MultiRotate(int32_t degrees) {
 bool TInspector::MultiScale(bool widthField, int32_t percent) {
     if (Page() != 2 || !CanEdit()) return false;
     state_.Undo.Record(TUndoBuffer::kindProperty);
-    state_.Scene.Saved = false;
     if (widthField) {
         Multi.WPercent = percent;
         Multi.HPercent = OtherPercent(MultiMode, percent, Multi.HPercent);

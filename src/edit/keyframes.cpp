@@ -93,7 +93,7 @@ void TKeyframeEditor::Notify() {
 }
 
 void TKeyframeEditor::Modified() {
-    state_.Scene.Saved = false;
+    state_.Undo.ChangedWithoutStep(); // after the edit's step: the flag is down already
 }
 
 // ---- The grid ----

@@ -127,11 +127,11 @@ bool PasteIntoSelectedLayers(TEditorState& state, TDialogs& dialogs, const std::
         for (const TClipboardCommand& c : *commands)
             target->Add(NewCommand(c));
     }
-    scene.Saved = false;
     return true;
 }
 
-bool CopyLayerCommands(TScene& scene, TDialogs& dialogs, int tabs, bool move, int from, int to) {
+bool CopyLayerCommands(TEditorState& state, TDialogs& dialogs, int tabs, bool move, int from, int to) {
+    TScene& scene = state.Scene;
     if (scene.Layers.IsEmpty() || from < 0 || from > 3 || to < 0 || to > 3) return false;
     if (from == to) {
         dialogs.Message(QCoreApplication::translate("LayerCommandTools",
@@ -166,8 +166,9 @@ bool CopyLayerCommands(TScene& scene, TDialogs& dialogs, int tabs, bool move, in
             }
         }
     }
-    // The copies are part of the project: closing must ask before they are lost.
-    if (changed) scene.Saved = false;
+    // The copies are part of the project, but record no step: closing must ask
+    // before they are lost, and undo cannot return to the saved state.
+    if (changed) state.Undo.ChangedWithoutStep();
     return any;
 }
 
@@ -183,13 +184,11 @@ void DeleteLayerCommands(TEditorState& state, int tabs, bool everyAnimation) {
                 if (TabTakesTrack(tabs, t)) layer.Animation(a).Track[t].Clear();
         }
     }
-    scene.Saved = false;
 }
 
 void TransposeLayers(TEditorState& state, int32_t dx, int32_t dy, bool origin) {
     TScene& scene = state.Scene;
     state.Undo.Record(-TUndoBuffer::kindLayersTranspose);
-    scene.Saved = false;
     for (const auto& entry : scene.Layers) {
         TImagesItem& layer = *entry.second;
         if (!layer.Selected) continue;
@@ -222,7 +221,6 @@ bool TransposeToPoint(TEditorState& state) {
     }
     TScene& scene = state.Scene;
     state.Undo.Record(-TUndoBuffer::kindLayersTranspose);
-    scene.Saved = false;
     const double ox = state.ToolPoint(1).X - state.ToolPoint(-1).X;
     const double oy = state.ToolPoint(1).Y - state.ToolPoint(-1).Y;
     for (const auto& entry : scene.Layers) {

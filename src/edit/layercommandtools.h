@@ -34,7 +34,7 @@ bool PasteIntoSelectedLayers(TEditorState& state, TDialogs& dialogs, const std::
 // to the end of the same tracks of animation `to` in every selected layer.
 // The same animation on both sides is refused with a message. The project
 // counts as modified once a command was copied or moved.
-bool CopyLayerCommands(TScene& scene, TDialogs& dialogs, int tabs, bool move, int from, int to);
+bool CopyLayerCommands(TEditorState& state, TDialogs& dialogs, int tabs, bool move, int from, int to);
 
 // "Törlés": clears the chosen tracks of every animation, or only of the one the
 // keyframe editor's animation selector shows, in every selected layer.

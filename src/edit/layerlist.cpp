@@ -359,7 +359,6 @@ bool BatchRename(TEditorState& state, TDialogs& dialogs) {
         scene.Layers.Rename(i, name);
         l.Name = name;
     }
-    scene.Saved = false;
     return true;
 }
 
@@ -389,7 +388,6 @@ bool CreateGroup(TEditorState& state, TDialogs& dialogs, const std::vector<TLaye
     record.Selected = 0;
     for (const TLayerRow& r : selected)
         if (r.Layer) r.Layer->Group = g;
-    scene.Saved = false;
     return true;
 }
 
@@ -432,7 +430,6 @@ void DropRows(TEditorState& state, TDialogs& dialogs, const std::vector<TLayerRo
             d->Parent = target->Layer->Name;
         }
     }
-    scene.Saved = false;
 }
 
 void SetRowsColor(TEditorState& state, const std::vector<TLayerRow>& selected, uint32_t color) {
@@ -450,7 +447,6 @@ void SetSelectedVisible(TEditorState& state, bool visible) {
     state.Undo.Record(-TUndoBuffer::kindVisibility);
     for (const auto& [name, layer] : scene.Layers)
         if (layer->Selected) layer->Visible = visible;
-    scene.Saved = false;
 }
 
 } // namespace velkon

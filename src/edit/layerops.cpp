@@ -173,7 +173,6 @@ int AddPictureFiles(TEditorState& state, TDialogs& dialogs, TErrorLog& log,
         // Its start state is where it was made (see TImagesItem::SaveState).
         layer->SaveState();
     }
-    if (added > 0 || !paths.isEmpty()) scene.Saved = false;
     return added;
 }
 
@@ -200,7 +199,6 @@ int AddResourceFiles(TEditorState& state, TDialogs& dialogs, TErrorLog& log, con
         scene.AddFile(std::move(item));
         ++added;
     }
-    scene.Saved = false;
     return added;
 }
 
@@ -300,7 +298,6 @@ int CloneLayers(TEditorState& state, TDialogs& dialogs, const std::vector<TLayer
         ++made;
     }
     if (last) MakeOnlySelected(scene, last);
-    scene.Saved = false;
     return made;
 }
 
@@ -490,7 +487,6 @@ bool DeleteSelected(TEditorState& state, TDialogs& dialogs, TErrorLog& log,
     SelectNoLayer(scene);
     scene.SelectedCount = 0;
     scene.CurrentLayer = nullptr;
-    scene.Saved = false;
     return true;
 }
 
@@ -532,7 +528,6 @@ std::optional<int> MoveSelected(TEditorState& state, bool up, bool shift, const 
             }
         }
     }
-    scene.Saved = false;
     if (selected.front().IsGroup()) return selected.front().Group;
     return std::nullopt;
 }
@@ -562,7 +557,6 @@ bool DeleteFile(TEditorState& state, TDialogs& dialogs, int fileIndex) {
     state.Undo.Record(-TUndoBuffer::kindFileDelete);
     Forget(scene, file);
     scene.Files.Delete(fileIndex);
-    scene.Saved = false;
     return true;
 }
 

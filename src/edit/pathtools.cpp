@@ -188,7 +188,6 @@ TPathKeyframes CreatePathKeyframes(TEditorState& s, bool autoRotate, const QStri
         });
         result.Columns = track->Count() + 1;
     }
-    scene.Saved = false;
     return result;
 }
 
@@ -234,7 +233,6 @@ bool TransposeSelected(TEditorState& s, int left, int right) {
         }
     }
     SwitchToolOff(s);
-    scene.Saved = false;
     return true;
 }
 
@@ -352,7 +350,6 @@ int CreateStartCommands(TEditorState& s, TDialogs& dialogs) {
             ++made;
         }
     }
-    if (made > 0) scene.Saved = false;
     dialogs.Message(QCoreApplication::translate("PathTools", "Az indítási parancsok elkészültek!"));
     return made;
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstdlib>
 
 namespace velkon {
 
@@ -135,9 +136,29 @@ void TUndoBuffer::LeaveShownState() {
         savedId_ = 0;
 }
 
+void TUndoBuffer::SetSaved(bool saved) {
+    if (state_.Scene.Saved == saved) return;
+    state_.Scene.Saved = saved;
+    state_.Changes.Announce(TChange::Saved);
+}
+
+void TUndoBuffer::ChangedWithoutStep() {
+    SetSaved(false);
+}
+
 void TUndoBuffer::Record(int32_t kind) {
     ++changes_;
     LeaveShownState();
+    // A step is taken before an edit; undo's own step and the switches of
+    // keyframe editing change nothing the file holds.
+    switch (std::abs(kind)) {
+    case kindRedo:
+    case kindKeyEditStart:
+    case kindKeyEditEnd:
+        break;
+    default:
+        SetSaved(false);
+    }
     // Any other step means a change the next keyframe store has to write.
     if (kind != kindKeyStore && kind != -kindKeyStore) {
         state_.KeyframePoseClean = false;
@@ -205,10 +226,7 @@ bool TUndoBuffer::RestoreTop() {
     state_.ToolPoint(-1).Y = snapshot->OriginY;
     shareSource_ = snapshot;
     shownId_ = stateIds_[top_ - 1];
-    if (const bool saved = savedId_ != 0 && shownId_ == savedId_; saved != state_.Scene.Saved) {
-        state_.Scene.Saved = saved;
-        state_.Changes.Announce(TChange::Saved);
-    }
+    SetSaved(savedId_ != 0 && shownId_ == savedId_);
 
     top_ = PreviousSlot(top_);
     ShowStep();

@@ -19,11 +19,12 @@ class TEditorState;
 // groups and helper lines, so undo and redo bring back deleted, added,
 // renamed and reordered layers and files too.
 //
-// The ring also knows which of its states the project file holds: undo and
-// redo back to that state mark the project saved again. An edit clears the
-// scene's saved flag after it records its step; a change that records no step
-// clears it too, and then no state of the ring is the saved one any more
-// (a restored recovery copy, a project read with parts left out).
+// The ring also keeps the project's saved flag: a step (an edit follows it)
+// clears it, and undo and redo back to the state the project file holds set
+// it again. A change that records no step says so (ChangedWithoutStep); then
+// no state of the ring is the saved one any more. The save and load code set
+// the flag when the file holds the scene. Every change of the flag is
+// announced on the state's change channel.
 class TUndoBuffer {
 public:
     static constexpr int SlotCount = 255;
@@ -98,6 +99,10 @@ public:
     void Clear();
     // Ends merging: the next edit records a new step (mouse up).
     void EndMerge() { lastKind_ = 0; }
+    // A change that is stored in the project but records no step (a layer's
+    // play switches): the project is unsaved, and undo cannot bring the saved
+    // state back.
+    void ChangedWithoutStep();
 
     // Counts every Record (merged ones too), undo, redo and clear: a change
     // of this number says the project may have changed.
@@ -123,6 +128,7 @@ private:
     // scene says so now; when it changed without a step since, the saved
     // state is in no step any more.
     void LeaveShownState();
+    void SetSaved(bool saved);
     // Renames the files on disk that going to `target` renames; all or none.
     bool RenameFilesFor(const TVKPObject& target, const QString& refusal);
 

@@ -226,8 +226,6 @@ bool TCanvasView::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         TVelkonApplication::Guard(Panel5, [this] {
             document_.SelectSingleLayer(nullptr);
-            emit document_.LayersChanged();
-            emit document_.SelectionChanged();
         });
     }
     // Ctrl+wheel over the canvas zooms. It is consumed: the scroll box would

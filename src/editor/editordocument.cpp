@@ -40,13 +40,6 @@ TEditorDocument::TEditorDocument(QObject* parent)
     Playback.OnError = report;
     scrubber_.OnError = [report](int32_t, const QString& message) { report(message); };
     RegisterActions();
-    savedWatch_.setInterval(200);
-    connect(&savedWatch_, &QTimer::timeout, this, [this] {
-        if (Scene.Saved == lastSaved_) return;
-        lastSaved_ = Scene.Saved;
-        emit SavedChanged(lastSaved_);
-    });
-    savedWatch_.start();
 }
 
 void TEditorDocument::RegisterActions() {
@@ -114,7 +107,7 @@ TEditorDocument::~TEditorDocument() {
 void TEditorDocument::Changed(const TChangeNotice& notice) {
     if (notice.Has(TChange::Layers)) emit LayersChanged();
     if (notice.Has(TChange::Selection) || notice.Has(TChange::LayerValues)) emit SelectionChanged();
-    if (notice.Has(TChange::Saved) && Scene.Saved != lastSaved_) emit SavedChanged(lastSaved_ = Scene.Saved);
+    if (notice.Has(TChange::Saved)) NoteSaved();
     emit ChangeAnnounced(notice);
 }
 
@@ -142,13 +135,25 @@ void TEditorDocument::Redraw() {
     emit RedrawRequested();
 }
 
+void TEditorDocument::NoteSaved() {
+    if (Scene.Saved == lastSaved_) return;
+    lastSaved_ = Scene.Saved;
+    emit SavedChanged(lastSaved_);
+}
+
 void TEditorDocument::UpdateEnabledState() {
+    NoteSaved(); // the save and load code set the flag without a notice
     emit EnabledStateChanged();
 }
 
 void TEditorDocument::SelectSingleLayer(TImagesItem* layer) {
     velkon::SelectSingleLayer(State, layer);
+    State.Changes.Announce(TChange::Layers | TChange::Selection); // the rows show the selection
     Redraw();
+}
+
+void TEditorDocument::SetLocked(bool on) {
+    Scene.Lock = on;
 }
 
 // ---- Playing ----
@@ -182,6 +187,11 @@ bool TEditorDocument::PlayTick() {
         if (!following && Playback.AutoStop) SetKeyframePlaying(false);
     }
     if (Scene.Playing) emit SelectionChanged();
+    // A touch while playing, or the stop, may make another layer the current one.
+    if (Scene.CurrentLayer != playCurrent_) {
+        playCurrent_ = Scene.CurrentLayer;
+        State.Changes.Announce(TChange::Selection);
+    }
     return Scene.Playing || State.KeyframePlaying;
 }
 
@@ -421,7 +431,7 @@ void TEditorDocument::RecoverProject(const TRecoveryCopy& copy) {
     ProjectLoaded();
     State.Undo.Clear();
     UpdateEnabledState();
-    emit SavedChanged(lastSaved_ = Scene.Saved);
+    NoteSaved();
 }
 
 void TEditorDocument::ForgetRecoveryCopy() {

@@ -13,7 +13,6 @@
 #include "project/settingsplaces.h"
 
 #include <QObject>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -91,6 +90,8 @@ public:
     // Selects exactly this layer (none for null) and makes it the current
     // one; the common origin and the group rows stay as they were.
     void SelectSingleLayer(TImagesItem* layer);
+    // The tool bar's lock switch: locked layers cannot be picked, and the project says Lock=1.
+    void SetLocked(bool on);
 
     // ---- Playing ----
     // F1 (full play) and F2 (preview of the selected layers): starts or stops.
@@ -208,10 +209,11 @@ private:
     // Ctrl+S of a restored project over a file that changed since: asks first.
     bool MayWriteOverChangedFile();
 
-    // The saved flag is cleared by many core operations that know no
-    // document; it is watched instead, a few times a second.
-    QTimer savedWatch_;
+    // The saved flag as SavedChanged last told it.
     bool lastSaved_ = true;
+    void NoteSaved();
+    // The current layer the last play tick saw.
+    const TImagesItem* playCurrent_ = nullptr;
 
     // The change channel's notices become the signals above.
     void Changed(const TChangeNotice& notice) override;

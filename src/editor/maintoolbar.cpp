@@ -126,7 +126,7 @@ TMainToolBar::TMainToolBar(TEditorDocument& document, QWidget* parent)
     TrackBar1 = Slider(this, "TrackBar1", 10, 1, 100, tr("Lassítás"));
 
     ConnectControls();
-    document_.Scene.Lock = LockSpeedButton->isChecked();
+    document_.SetLocked(LockSpeedButton->isChecked());
 }
 
 void TMainToolBar::ConnectControls() {
@@ -164,7 +164,7 @@ void TMainToolBar::ConnectControls() {
     });
     On(TrackBar1, &QSlider::valueChanged, this, [this, &scene] { scene.TimeScale = TrackBar1->value(); });
     // Down: locked layers cannot be picked, and the project says Lock=1.
-    On(LockSpeedButton, &QToolButton::toggled, this, [this, &scene] { scene.Lock = LockSpeedButton->isChecked(); });
+    On(LockSpeedButton, &QToolButton::toggled, this, [this] { document_.SetLocked(LockSpeedButton->isChecked()); });
     On(BackGroundSpeedButton, &QToolButton::clicked, this,
        [this, &scene] { ChooseColour(scene.BackgroundColor, tr("Háttérszín")); });
     On(SelectedColorSpeedButton, &QToolButton::clicked, this,

@@ -31,10 +31,6 @@ bool TPlayDriver::Pass() {
         emit FrameDue();
         passes_ = 0;
     }
-    if (document_.Scene.CurrentLayer != lastCurrentLayer_) {
-        emit document_.SelectionChanged();
-        lastCurrentLayer_ = document_.Scene.CurrentLayer;
-    }
     if (!playing) emit FrameDue(); // the last frame shows the restored scene
     return playing;
 }

@@ -35,7 +35,6 @@ private:
     QTimer timer_;
     int passes_ = 0;
     uint64_t passesRun_ = 0;
-    TImagesItem* lastCurrentLayer_ = nullptr;
 };
 
 } // namespace velkon

@@ -2,6 +2,7 @@
 
 #include "edit/commandclipboard.h"
 #include "edit/commandlist.h"
+#include "edit/layercommandtools.h"
 #include "edit/editorstate.h"
 #include "model/commanddesc.h"
 #include "model/errorlog.h"
@@ -10,6 +11,8 @@
 #include "model/velkonerror.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace velkon {
 namespace {
@@ -278,6 +281,39 @@ TEST_F(CommandListTest, ExecuteButtonsSetThePlayAnimBits) {
     EXPECT_TRUE(SetPlayAnim(state, *ball, false, false));
     EXPECT_EQ(ball->PlayAnim, 2);
     EXPECT_FALSE(scene.Saved);
+}
+
+// The play switches and the copy of layer commands change the project with no
+// undo step: the project stays unsaved whatever is undone, because no step
+// brings back the state the file holds.
+TEST_F(CommandListTest, ChangesWithoutAStepKeepTheProjectUnsavedThroughUndo) {
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"play switches", [&] { SetPlayAnim(state, *ball, ball->PlayAnim != 2, false); }},
+        {"copy of layer commands",
+         [&] {
+             ball->Selected = true;
+             ball->Touch1.Track[0].Add(std::make_unique<TCommandItem>(cmdWait, S("1")));
+             CopyLayerCommands(state, dialogs, 0, false, TImagesItem::animTouch1, TImagesItem::animTouch2);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.Undo.Clear();
+        scene.Saved = true;
+        state.Undo.Record(-TUndoBuffer::kindProperty); // an edit the ring holds
+        ball->Alpha = 100;
+        ASSERT_FALSE(scene.Saved) << "a step clears the flag";
+        state.Undo.Undo();
+        ASSERT_TRUE(scene.Saved) << "undo back to the file";
+        c.change();
+        EXPECT_FALSE(scene.Saved);
+        state.Undo.Redo();
+        state.Undo.Undo();
+        EXPECT_FALSE(scene.Saved) << "no step holds the change";
+    }
 }
 
 TEST_F(CommandListTest, MoveToBecomesRelativeFromTheLayerOnward) {

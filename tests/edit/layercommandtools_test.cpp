@@ -154,14 +154,14 @@ TEST_F(LayerToolsTest, CopyAndMoveBetweenAnimations) {
     Add(a->Touch1.Track[0], 6, QStringLiteral("5"));
     Add(off->Base.Track[0], 3, QStringLiteral("0"));
     // Copy of tab 1 only: the Base track stays, Touch1 gets it at its end.
-    ASSERT_TRUE(CopyLayerCommands(scene, dialogs, 1, false, TImagesItem::animBase, TImagesItem::animTouch1));
+    ASSERT_TRUE(CopyLayerCommands(state, dialogs, 1, false, TImagesItem::animBase, TImagesItem::animTouch1));
     EXPECT_EQ(Texts(a->Touch1.Track[0]),
               (QStringList{QStringLiteral("Wait(5;;)"), QStringLiteral("MoveTo(1;2;3)")}));
     EXPECT_EQ(a->Base.Track[0].Count(), 1);
     EXPECT_TRUE(a->Touch1.Track[1].IsEmpty());
     EXPECT_NE(a->Touch1.Track[0].Item(1), a->Base.Track[0].Item(0));
     // Move of all tabs to Touch3: the Base tracks are emptied.
-    ASSERT_TRUE(CopyLayerCommands(scene, dialogs, 0, true, TImagesItem::animBase, TImagesItem::animTouch3));
+    ASSERT_TRUE(CopyLayerCommands(state, dialogs, 0, true, TImagesItem::animBase, TImagesItem::animTouch3));
     EXPECT_EQ(Texts(a->Touch3.Track[0]), QStringList{QStringLiteral("MoveTo(1;2;3)")});
     EXPECT_EQ(Texts(a->Touch3.Track[1]), QStringList{QStringLiteral("Rotate(90;;)")});
     EXPECT_TRUE(a->Base.Track[0].IsEmpty());
@@ -179,11 +179,11 @@ TEST_F(LayerToolsTest, CopyOrMoveMarksTheProjectModifiedOnlyWhenCommandsWent) {
         scene.Saved = true;
         // Nothing in the source tracks: nothing changes.
         ASSERT_TRUE(
-            CopyLayerCommands(scene, dialogs, 0, move, TImagesItem::animTouch1, TImagesItem::animTouch2));
+            CopyLayerCommands(state, dialogs, 0, move, TImagesItem::animTouch1, TImagesItem::animTouch2));
         EXPECT_TRUE(scene.Saved);
         Add(a->Touch1.Track[1], 6, QStringLiteral("1"));
         ASSERT_TRUE(
-            CopyLayerCommands(scene, dialogs, 0, move, TImagesItem::animTouch1, TImagesItem::animTouch2));
+            CopyLayerCommands(state, dialogs, 0, move, TImagesItem::animTouch1, TImagesItem::animTouch2));
         EXPECT_EQ(a->Touch2.Track[1].Count(), 1);
         EXPECT_FALSE(scene.Saved);
         a->Touch1.Track[1].Clear();
@@ -193,7 +193,7 @@ TEST_F(LayerToolsTest, CopyOrMoveMarksTheProjectModifiedOnlyWhenCommandsWent) {
 TEST_F(LayerToolsTest, CopyOntoItselfIsRefused) {
     TImagesItem* a = AddLayer(QStringLiteral("a"), true);
     Add(a->Touch2.Track[0], 1, QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"));
-    EXPECT_FALSE(CopyLayerCommands(scene, dialogs, 0, false, 2, 2));
+    EXPECT_FALSE(CopyLayerCommands(state, dialogs, 0, false, 2, 2));
     EXPECT_EQ(dialogs.Messages,
               QStringList{QStringLiteral("A forrás és a cél animáció azonos (Honnan: és Hova:)!")});
     EXPECT_EQ(a->Touch2.Track[0].Count(), 1);

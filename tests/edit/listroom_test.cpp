@@ -127,7 +127,7 @@ TEST_F(ListRoomTest, OperationsThatWouldPassTheReadersLimitAreRefusedBeforeAnyCh
              t.SelectOnly({l});
              return std::function<int()>([l] { return l->Touch1.Track[0].Count(); });
          },
-         [&](ListRoomTest& t) { CopyLayerCommands(t.scene, t.dialogs, 1, false, 0, 1); }},
+         [&](ListRoomTest& t) { CopyLayerCommands(t.state, t.dialogs, 1, false, 0, 1); }},
         {"favourites into a track of 9,999", [&](ListRoomTest& t) { return track(t, kFull - 1); },
          [&](ListRoomTest& t) {
              const TFavourites file(t.dir.filePath(QStringLiteral("Favourites.txt")), t.log);

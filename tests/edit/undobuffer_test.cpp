@@ -442,6 +442,34 @@ TEST_F(UndoBufferTest, UndoAndRedoBackToTheSavedStateMarkTheProjectSaved) {
     }
 }
 
+// A step clears the saved flag and says so on the change channel; undo's own
+// step and the keyframe-editing switches leave it, as they change no file.
+TEST_F(UndoBufferTest, AStepClearsTheSavedFlagAndTheChannelHearsEveryChangeOfIt) {
+    struct TSavedNotices : TChangeListener {
+        int Heard = 0;
+        void Changed(const TChangeNotice& n) override { Heard += n.Has(TChange::Saved); }
+    } notices;
+    state.Changes.Listen(notices);
+    scene.Saved = true;
+    for (int32_t kind : {int32_t(TUndoBuffer::kindKeyEditStart), -int32_t(TUndoBuffer::kindKeyEditEnd)}) {
+        state.Undo.Record(kind);
+        EXPECT_TRUE(scene.Saved) << kind;
+    }
+    EXPECT_EQ(notices.Heard, 0);
+    Nudge(1);
+    EXPECT_FALSE(scene.Saved);
+    EXPECT_EQ(notices.Heard, 1);
+    Nudge(1); // merged, already unsaved: nothing to tell
+    EXPECT_EQ(notices.Heard, 1);
+    state.Undo.Undo();
+    EXPECT_TRUE(scene.Saved);
+    EXPECT_EQ(notices.Heard, 2);
+    state.Undo.ChangedWithoutStep();
+    EXPECT_FALSE(scene.Saved);
+    EXPECT_EQ(notices.Heard, 3);
+    state.Changes.Forget(notices);
+}
+
 TEST_F(UndoBufferTest, UndoStopsAtTheOldestStepOfAFullRing) {
     // 300 steps: the ring keeps the 255 newest, and the first undo's own
     // snapshot takes the place of the oldest of them.

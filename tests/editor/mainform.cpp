@@ -256,8 +256,8 @@ private slots:
         QVERIFY(dir.isValid());
         QTRY_COMPARE(Caption(), QStringLiteral("Untitled.VKP - Velkon Editor v1.97"));
         QVERIFY(!form_->isWindowModified());
-        AddLayer(QStringLiteral("ball"));
-        form_->Scene.Saved = false; // as every edit leaves it
+        form_->Document.SelectSingleLayer(AddLayer(QStringLiteral("ball")));
+        QTest::keyClick(form_->Canvas->OGLRenderPanel, Qt::Key_Right); // an edit
         QTRY_COMPARE(Caption(), QStringLiteral("Untitled.VKP* - Velkon Editor v1.97"));
         QVERIFY(form_->isWindowModified());
         dialogs_.FileAnswers.push_back(dir.filePath(QStringLiteral("mark.VKP")));

@@ -157,7 +157,7 @@ void TKeyFramePathTools::BoneSetupAgain() {
     if (!BoneSetup(s)) return;
     s.BoneMode = true;
     ToolsChanged();
-    emit document_.SelectionChanged();
+    document_.State.Changes.Announce(TChange::Selection | TChange::ToolPoints); // the chain's layers
 }
 
 void TKeyFramePathTools::StartOtherSpeedButtonClick() {

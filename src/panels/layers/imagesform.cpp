@@ -334,7 +334,6 @@ void TImagesForm::ListPress(QMouseEvent* event) {
     toggle_ = StartRowToggle(Document.State, LayerRows->Row(index.row()), pressOnIcon_, index.column() == colStatus, statusX);
     if (toggle_.Kind == TRowToggle::none) return;
     lastPaintedRow_ = index.row();
-    Document.Scene.Saved = false; // what the toggles change is stored in the project
     LayerListView->viewport()->update();
     Document.Redraw();
 }
@@ -477,7 +476,6 @@ void TImagesForm::ColorSpeedButtonClick() {
 
 void TImagesForm::ColorSwatchClick() {
     SetRowsColor(Document.State, SelectedRows(), SwatchColor);
-    Document.Scene.Saved = false;
     Changed();
 }
 

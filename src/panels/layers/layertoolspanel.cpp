@@ -112,9 +112,9 @@ TLayerToolsPanel::TLayerToolsPanel(TEditorDocument& document, QWidget* parent)
                 QApplication::clipboard()->setText(*text);
         });
     });
-    connect(StartButton, &QPushButton::clicked, this, [this, &scene] {
+    connect(StartButton, &QPushButton::clicked, this, [this, &state] {
         Run(StartButton, [&] {
-            return CopyLayerCommands(scene, document_.Dialogs(), CopyTabGroup->checkedId(),
+            return CopyLayerCommands(state, document_.Dialogs(), CopyTabGroup->checkedId(),
                                      MoveCheckBox->isChecked(), FromGroup->checkedId(), ToGroup->checkedId());
         });
     });
