@@ -2,8 +2,8 @@
 //   command_list_fill: <list model filled> vs <row texts into a vector> = <ratio>x   (goal: at most 3x)
 //   clipboard_roundtrip: <copy and paste> vs <split and join the text> = <ratio>x    (goal: at most 3x)
 
-#include "edit/commandlist.h"
-#include "edit/editorstate.h"
+#include "edit/commandlist/commandlist.h"
+#include "edit/undo/editorstate.h"
 #include "model/commanddesc.h"
 #include "model/heaptuning.h"
 #include "model/scene.h"

@@ -1,6 +1,6 @@
 // Debugger grid on a large scene: the grid for a layer that starts 500 others,
 // next to one bare pass over the commands of the layers the grid shows.
-#include "edit/debuggergrid.h"
+#include "edit/playback/debuggergrid.h"
 #include "generator/cpuclock.h"
 #include "generator/generator.h"
 #include "model/commanddesc.h"

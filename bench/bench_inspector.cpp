@@ -1,8 +1,8 @@
 // The inspector's multiple page on a large scene: one rotation step of 2,000
 // selected layers about the common origin, next to the bare trigonometry of
 // the same turn over the same layers.
-#include "edit/editorstate.h"
-#include "edit/inspector.h"
+#include "edit/undo/editorstate.h"
+#include "edit/layers/inspector.h"
 #include "generator/cpuclock.h"
 #include "generator/generator.h"
 #include "model/scene.h"

@@ -1,8 +1,8 @@
 // Keyframe editing on 200 member layers: storing their poses (with the undo
 // step the store records) next to writing the same pose texts into the
 // commands directly, and selecting a column next to parsing the same poses.
-#include "edit/editorstate.h"
-#include "edit/keyframes.h"
+#include "edit/undo/editorstate.h"
+#include "edit/keyframes/keyframes.h"
 #include "engine/params.h"
 #include "model/commanddesc.h"
 #include "model/imagesitem.h"

@@ -3,9 +3,9 @@
 //   layer_delete: <deleting one layer with its references> vs <one bare pass over all parameters> = <ratio>x
 // (goal for both: at most 3x)
 
-#include "edit/editorstate.h"
-#include "edit/layerlist.h"
-#include "edit/layerops.h"
+#include "edit/undo/editorstate.h"
+#include "edit/layers/layerlist.h"
+#include "edit/layers/layerops.h"
 #include "editor/velkonapplication.h"
 #include "generator/cpuclock.h"
 #include "generator/generator.h"

@@ -2,9 +2,9 @@
 // that starts a copy after the user moved one layer (the text of the changed
 // layers, the list of parts, the hand-over to the writing thread), next to
 // the 16 ms of one frame. The write itself runs on another thread.
-#include "edit/editorstate.h"
-#include "edit/recoverykeeper.h"
-#include "edit/undobuffer.h"
+#include "edit/undo/editorstate.h"
+#include "edit/recovery/recoverykeeper.h"
+#include "edit/undo/undobuffer.h"
 #include "generator/cpuclock.h"
 #include "generator/generator.h"
 #include "model/errorlog.h"

@@ -11,8 +11,8 @@
 // which a thread clock would miss, and the machine is shared, which a wall
 // clock would measure.
 
-#include "edit/editorstate.h"
-#include "edit/resolutions.h"
+#include "edit/undo/editorstate.h"
+#include "edit/canvas/resolutions.h"
 #include "editor/canvasview.h"
 #include "app/mainform.h"
 #include "editor/oglrenderpanel.h"

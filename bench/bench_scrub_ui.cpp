@@ -11,7 +11,7 @@
 #include "app/mainform.h"
 #include "editor/oglrenderpanel.h"
 #include "editor/velkonapplication.h"
-#include "edit/scrubber.h"
+#include "edit/playback/scrubber.h"
 #include "model/scene.h"
 
 #include "generator/canvasform.h"

@@ -1,9 +1,9 @@
 // Undo ring cost on a large scene: one recorded step, the memory of 255 steps
 // that each move one layer (next to a naive deep copy of every layer), one
 // undo or redo, and the undo and redo of a layer delete.
-#include "edit/editorstate.h"
-#include "edit/layerops.h"
-#include "edit/undobuffer.h"
+#include "edit/undo/editorstate.h"
+#include "edit/layers/layerops.h"
+#include "edit/undo/undobuffer.h"
 #include "model/errorlog.h"
 #include "model/scripteddialogs.h"
 #include "generator/cpuclock.h"

@@ -2,9 +2,9 @@
 // into a layer with the MoveTo and KeyFrame adaptation, copied back out.
 #include "fuzzsupport.h"
 
-#include "edit/commandclipboard.h"
-#include "edit/commandlist.h"
-#include "edit/editorstate.h"
+#include "edit/commandlist/commandclipboard.h"
+#include "edit/commandlist/commandlist.h"
+#include "edit/undo/editorstate.h"
 #include "model/commanddesc.h"
 #include "model/scene.h"
 #include "model/scripteddialogs.h"

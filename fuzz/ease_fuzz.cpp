@@ -2,7 +2,7 @@
 // always ends on its target.
 #include "fuzzsupport.h"
 
-#include "edit/ease.h"
+#include "edit/commandlist/ease.h"
 #include "engine/params.h"
 #include "model/commanddesc.h"
 #include "model/velkonerror.h"

@@ -8,10 +8,10 @@
 
 #include "fuzzsupport.h"
 
-#include "edit/canvasinteraction.h"
-#include "edit/editorstate.h"
-#include "edit/inspector.h"
-#include "edit/keyframes.h"
+#include "edit/canvas/canvasinteraction.h"
+#include "edit/undo/editorstate.h"
+#include "edit/layers/inspector.h"
+#include "edit/keyframes/keyframes.h"
 #include "engine/clock.h"
 #include "engine/playback.h"
 #include "engine/player.h"

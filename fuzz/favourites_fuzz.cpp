@@ -2,7 +2,7 @@
 // read is one of the catalogue, and what a save writes reads back the same.
 #include "fuzzsupport.h"
 
-#include "edit/favourites.h"
+#include "edit/commandlist/favourites.h"
 #include "model/commanddesc.h"
 #include "model/errorlog.h"
 #include "model/velkonerror.h"

@@ -6,7 +6,7 @@
 // and the save must read back to the same project.
 #include "editsession.h"
 
-#include "edit/import.h"
+#include "edit/layers/import.h"
 #include "model/velkonerror.h"
 
 #include <QDir>

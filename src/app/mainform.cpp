@@ -1,7 +1,7 @@
 #include "app/mainform.h"
 
-#include "edit/errorreport.h"
-#include "edit/projectplace.h"
+#include "edit/playback/errorreport.h"
+#include "project/projectplace.h"
 #include "render/canvasrenderer.h"
 #include "editor/canvasview.h"
 #include "editor/dockform.h"

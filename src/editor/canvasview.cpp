@@ -1,9 +1,9 @@
 #include "editor/canvasview.h"
 #include "editor/previewform.h"
 
-#include "edit/canvasgeometry.h"
-#include "edit/helperlines.h"
-#include "edit/resolutions.h"
+#include "edit/canvas/canvasgeometry.h"
+#include "edit/canvas/helperlines.h"
+#include "edit/canvas/resolutions.h"
 #include "editor/canvascursors.h"
 #include "render/canvasrenderer.h"
 #include "editor/editordocument.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "edit/canvasinteraction.h"
+#include "edit/canvas/canvasinteraction.h"
 
 #include <QImage>
 #include <QScrollArea>

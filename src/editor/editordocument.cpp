@@ -1,8 +1,8 @@
 #include "editor/editordocument.h"
 
-#include "edit/selection.h"
+#include "edit/layers/selection.h"
 
-#include "edit/projectplace.h"
+#include "project/projectplace.h"
 #include "editor/recoverydriver.h"
 #include "editor/velkonapplication.h"
 #include "model/dialogs.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "edit/editorstate.h"
-#include "edit/keyframes.h"
-#include "edit/scrubber.h"
+#include "edit/undo/editorstate.h"
+#include "edit/keyframes/keyframes.h"
+#include "edit/playback/scrubber.h"
 #include "editor/actionregistry.h"
 #include "engine/clock.h"
 #include "engine/playback.h"

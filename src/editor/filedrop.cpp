@@ -1,6 +1,6 @@
 #include "editor/filedrop.h"
 
-#include "edit/selection.h"
+#include "edit/layers/selection.h"
 #include "editor/editordocument.h"
 #include "editor/velkonapplication.h"
 

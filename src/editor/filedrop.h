@@ -1,6 +1,6 @@
 #pragma once
 
-#include "edit/droppedfiles.h"
+#include "edit/layers/droppedfiles.h"
 
 #include <QObject>
 #include <QPoint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "edit/layoutsettings.h"
+#include "project/layoutsettings.h"
 #include "project/settingsplaces.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "editor/maintoolbar.h"
 
-#include "edit/resolutions.h"
+#include "edit/canvas/resolutions.h"
 #include "render/canvasrenderer.h"
 #include "editor/editordocument.h"
 #include "editor/helpform.h"

@@ -1,8 +1,8 @@
 #include "editor/oglrenderpanel.h"
 
-#include "edit/canvasgeometry.h"
+#include "edit/canvas/canvasgeometry.h"
 
-#include "edit/editorstate.h"
+#include "edit/undo/editorstate.h"
 #include "model/filesitem.h"
 
 #include <GL/gl.h>

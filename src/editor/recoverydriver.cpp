@@ -1,6 +1,6 @@
 #include "editor/recoverydriver.h"
 
-#include "edit/recoverylist.h"
+#include "edit/recovery/recoverylist.h"
 #include "editor/editordocument.h"
 #include "editor/velkonapplication.h"
 #include "model/dialogs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "edit/recoverykeeper.h"
+#include "edit/recovery/recoverykeeper.h"
 #include "project/recoverystore.h"
 
 #include <QElapsedTimer>

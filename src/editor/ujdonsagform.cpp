@@ -1,6 +1,6 @@
 #include "editor/ujdonsagform.h"
 
-#include "edit/changelog.h"
+#include "model/changelog.h"
 
 #include <QGuiApplication>
 #include <QPlainTextEdit>

@@ -1,9 +1,9 @@
 #include "render/canvasrenderer.h"
 
-#include "edit/editorstate.h"
-#include "edit/helperlines.h"
-#include "edit/pathtools.h"
-#include "edit/phasestep.h"
+#include "edit/undo/editorstate.h"
+#include "edit/canvas/helperlines.h"
+#include "edit/keyframes/pathtools.h"
+#include "edit/keyframes/phasestep.h"
 #include "engine/motionmath.h"
 #include "model/commanddesc.h"
 #include "model/filesitem.h"

@@ -1,6 +1,6 @@
 #include "render/offscreenrenderer.h"
 
-#include "edit/editorstate.h"
+#include "edit/undo/editorstate.h"
 #include "model/filesitem.h"
 #include "model/picture.h"
 #include "model/scene.h"

@@ -1,6 +1,6 @@
 #include "render/renderjob.h"
 
-#include "edit/editorstate.h"
+#include "edit/undo/editorstate.h"
 #include "engine/virtualplay.h"
 #include "model/scene.h"
 #include "render/framewriter.h"

@@ -3,7 +3,7 @@
 
 #include "uitest.h"
 
-#include "edit/canvasgeometry.h"
+#include "edit/canvas/canvasgeometry.h"
 #include "model/filesitem.h"
 #include "model/imagesitem.h"
 

@@ -3,7 +3,7 @@
 
 #include "uitest.h"
 
-#include "edit/changelog.h"
+#include "model/changelog.h"
 #include "editor/ujdonsagform.h"
 #include "model/scene.h"
 #include "model/scripteddialogs.h"

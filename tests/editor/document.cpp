@@ -4,7 +4,7 @@
 
 #include "uitest.h"
 
-#include "edit/undobuffer.h"
+#include "edit/undo/undobuffer.h"
 #include "editor/editordocument.h"
 #include "editor/playdriver.h"
 #include "model/commanddesc.h"

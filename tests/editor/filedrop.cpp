@@ -4,7 +4,7 @@
 
 #include "uitest.h"
 
-#include "edit/canvasgeometry.h"
+#include "edit/canvas/canvasgeometry.h"
 #include "panels/layers/filelistmodel.h"
 #include "panels/layers/imagesform.h"
 #include "panels/layers/layerlistmodel.h"

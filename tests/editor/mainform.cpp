@@ -4,8 +4,8 @@
 #include "uitest.h"
 #include "model/commanddesc.h"
 
-#include "edit/resolutions.h"
-#include "edit/undobuffer.h"
+#include "edit/canvas/resolutions.h"
+#include "edit/undo/undobuffer.h"
 #include "model/velkonerror.h"
 #include "editor/errorform.h"
 #include "model/filesitem.h"

@@ -4,7 +4,7 @@
 
 #include "uitest.h"
 
-#include "edit/canvasgeometry.h"
+#include "edit/canvas/canvasgeometry.h"
 #include "model/errorlog.h"
 #include "model/filesitem.h"
 #include "model/imagesitem.h"

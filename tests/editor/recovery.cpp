@@ -5,7 +5,7 @@
 // unsaved, also while it plays or a mouse button is held.
 #include "uitest.h"
 
-#include "edit/recoverylist.h"
+#include "edit/recovery/recoverylist.h"
 #include "editor/editordocument.h"
 #include "editor/listchoicedialog.h"
 #include "editor/recoverydriver.h"

@@ -7,7 +7,7 @@
 
 #include "uitest.h"
 
-#include "edit/favourites.h"
+#include "edit/commandlist/favourites.h"
 #include "editor/dockform.h"
 #include "model/commanddesc.h"
 #include "model/errorlog.h"

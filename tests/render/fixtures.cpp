@@ -1,7 +1,7 @@
 #include "fixtures.h"
 
-#include "edit/editorstate.h"
-#include "edit/resolutions.h"
+#include "edit/undo/editorstate.h"
+#include "edit/canvas/resolutions.h"
 #include "model/errorlog.h"
 #include "model/scene.h"
 #include "project/projectfile.h"

@@ -2,8 +2,8 @@
 // progress, cancel and other frame sources (what a dialog needs of it).
 #include "fixtures.h"
 
-#include "edit/editorstate.h"
-#include "edit/resolutions.h"
+#include "edit/undo/editorstate.h"
+#include "edit/canvas/resolutions.h"
 #include "model/errorlog.h"
 #include "model/imagesitem.h"
 #include "model/scene.h"

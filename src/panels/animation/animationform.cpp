@@ -1,6 +1,6 @@
 #include "panels/animation/animationform.h"
 
-#include "edit/commandedit.h"
+#include "edit/commandlist/commandedit.h"
 #include "editor/editordocument.h"
 #include "editor/uihelpers.h"
 #include "editor/velkonapplication.h"

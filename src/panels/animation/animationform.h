@@ -1,6 +1,6 @@
 #pragma once
 
-#include "edit/commandfields.h"
+#include "edit/commandlist/commandfields.h"
 
 #include <QDialog>
 #include <array>

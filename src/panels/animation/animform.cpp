@@ -1,6 +1,6 @@
 #include "panels/animation/animform.h"
 
-#include "edit/editorstate.h"
+#include "edit/undo/editorstate.h"
 #include "editor/editordocument.h"
 #include "editor/uihelpers.h"
 #include "editor/velkonapplication.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "edit/commandlist.h"
+#include "edit/commandlist/commandlist.h"
 #include "editor/dockform.h"
 
 #include <QString>

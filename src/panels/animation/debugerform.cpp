@@ -1,6 +1,6 @@
 #include "panels/animation/debugerform.h"
 
-#include "edit/debuggergrid.h"
+#include "edit/playback/debuggergrid.h"
 #include "editor/editordocument.h"
 #include "editor/velkonapplication.h"
 #include "model/scene.h"

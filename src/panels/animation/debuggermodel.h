@@ -1,6 +1,6 @@
 #pragma once
 
-#include "edit/debuggergrid.h"
+#include "edit/playback/debuggergrid.h"
 
 #include <QAbstractTableModel>
 #include <QColor>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "edit/ease.h"
+#include "edit/commandlist/ease.h"
 
 #include <QDialog>
 #include <QTimer>

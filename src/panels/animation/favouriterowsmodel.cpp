@@ -1,6 +1,6 @@
 #include "panels/animation/favouriterowsmodel.h"
 
-#include "edit/favourites.h"
+#include "edit/commandlist/favourites.h"
 
 namespace velkon {
 

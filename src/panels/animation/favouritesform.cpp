@@ -1,6 +1,6 @@
 #include "panels/animation/favouritesform.h"
 
-#include "edit/favourites.h"
+#include "edit/commandlist/favourites.h"
 #include "editor/editordocument.h"
 #include "editor/uihelpers.h"
 #include "editor/velkonapplication.h"

@@ -2,7 +2,7 @@
 
 #include "panels/animation/keyframepathtools.h"
 
-#include "edit/editorstate.h"
+#include "edit/undo/editorstate.h"
 #include "editor/editordocument.h"
 #include "editor/uihelpers.h"
 #include "editor/velkonapplication.h"

@@ -1,8 +1,8 @@
 #include "panels/animation/keyframepathtools.h"
 
-#include "edit/editorstate.h"
-#include "edit/keyframes.h"
-#include "edit/pathtools.h"
+#include "edit/undo/editorstate.h"
+#include "edit/keyframes/keyframes.h"
+#include "edit/keyframes/pathtools.h"
 #include "editor/editordocument.h"
 #include "editor/uihelpers.h"
 #include "editor/velkonapplication.h"

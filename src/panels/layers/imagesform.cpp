@@ -2,10 +2,10 @@
 
 #include "panels/layers/layertoolspanel.h"
 
-#include "edit/editorstate.h"
-#include "edit/import.h"
-#include "edit/layerops.h"
-#include "edit/selection.h"
+#include "edit/undo/editorstate.h"
+#include "edit/layers/import.h"
+#include "edit/layers/layerops.h"
+#include "edit/layers/selection.h"
 #include "editor/editordocument.h"
 #include "editor/uihelpers.h"
 #include "editor/velkonapplication.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "edit/layerlist.h"
+#include "edit/layers/layerlist.h"
 #include "editor/dockform.h"
 #include "editor/filedrop.h"
 

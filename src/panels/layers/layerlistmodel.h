@@ -1,6 +1,6 @@
 #pragma once
 
-#include "edit/layerlist.h"
+#include "edit/layers/layerlist.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

@@ -1,8 +1,8 @@
 #include "panels/layers/layertoolspanel.h"
 
-#include "edit/editorstate.h"
-#include "edit/inspector.h"
-#include "edit/layercommandtools.h"
+#include "edit/undo/editorstate.h"
+#include "edit/layers/inspector.h"
+#include "edit/commandlist/layercommandtools.h"
 #include "editor/editordocument.h"
 #include "editor/velkonapplication.h"
 #include "model/dialogs.h"

@@ -1,6 +1,6 @@
 #include "panels/layers/propertyform.h"
 
-#include "edit/editorstate.h"
+#include "edit/undo/editorstate.h"
 #include "editor/editordocument.h"
 #include "editor/velkonapplication.h"
 #include "model/scene.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "edit/inspector.h"
+#include "edit/layers/inspector.h"
 #include "editor/dockform.h"
 
 #include <map>

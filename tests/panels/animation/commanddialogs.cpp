@@ -2,7 +2,7 @@
 // driven through their own widgets.
 #include "../../editor/uitest.h"
 
-#include "edit/editorstate.h"
+#include "edit/undo/editorstate.h"
 #include "editor/editordocument.h"
 #include "editor/qtdialogs.h"
 #include "model/commanddesc.h"

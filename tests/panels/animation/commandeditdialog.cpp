@@ -4,7 +4,7 @@
 
 #include "../../editor/uitest.h"
 
-#include "edit/editorstate.h"
+#include "edit/undo/editorstate.h"
 #include "editor/editordocument.h"
 #include "model/commanddesc.h"
 #include "model/errorlog.h"

@@ -3,8 +3,8 @@
 
 #include "../../editor/uitest.h"
 
-#include "edit/editorstate.h"
-#include "edit/pathtools.h"
+#include "edit/undo/editorstate.h"
+#include "edit/keyframes/pathtools.h"
 #include "model/commanddesc.h"
 #include "model/commanditem.h"
 #include "model/errorlog.h"

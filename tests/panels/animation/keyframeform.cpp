@@ -4,7 +4,7 @@
 
 #include "../../editor/uitest.h"
 
-#include "edit/editorstate.h"
+#include "edit/undo/editorstate.h"
 #include "model/commanditem.h"
 #include "model/filesitem.h"
 #include "model/imagesitem.h"

@@ -4,9 +4,9 @@
 
 #include "../../editor/uitest.h"
 
-#include "edit/editorstate.h"
-#include "edit/phasestep.h"
-#include "edit/selection.h"
+#include "edit/undo/editorstate.h"
+#include "edit/keyframes/phasestep.h"
+#include "edit/layers/selection.h"
 #include "model/commanditem.h"
 #include "model/commands.h"
 #include "model/filesitem.h"

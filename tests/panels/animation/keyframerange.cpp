@@ -3,7 +3,7 @@
 
 #include "../../editor/uitest.h"
 
-#include "edit/editorstate.h"
+#include "edit/undo/editorstate.h"
 #include "model/commanddesc.h"
 #include "model/commanditem.h"
 #include "model/filesitem.h"

@@ -5,8 +5,8 @@
 #include "../../editor/uitest.h"
 #include "model/commanddesc.h"
 
-#include "edit/editorstate.h"
-#include "edit/selection.h"
+#include "edit/undo/editorstate.h"
+#include "edit/layers/selection.h"
 #include "editor/editordocument.h"
 #include "model/commanditem.h"
 #include "model/errorlog.h"

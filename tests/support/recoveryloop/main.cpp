@@ -6,9 +6,9 @@
 // after a pause and, overdue, in the middle of a burst. Some pauses play the
 // scene as the editor does: the edited state set aside, the layer moved to
 // a negative Left no edit gives, put back when the play stops.
-#include "edit/editorstate.h"
-#include "edit/recoverykeeper.h"
-#include "edit/undobuffer.h"
+#include "edit/undo/editorstate.h"
+#include "edit/recovery/recoverykeeper.h"
+#include "edit/undo/undobuffer.h"
 #include "model/errorlog.h"
 #include "model/scene.h"
 #include "model/velkonerror.h"
