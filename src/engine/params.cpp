@@ -357,6 +357,51 @@ QString KeyText(double x, double y, double w, double h, double a, std::optional<
     return out;
 }
 
+namespace {
+
+// The pose form the editor itself writes, "x=1y=2w=3h=4a=5" with an optional
+// "f=6", each a whole number of at most nine digits; false for any other text.
+bool ReadPlainPose(QStringView s, TKeyPose& g) {
+    static constexpr char Keys[] = {'x', 'y', 'w', 'h', 'a', 'f'};
+    int* fields[] = {&g.X, &g.Y, &g.W, &g.H, &g.A, &g.F};
+    qsizetype i = 0;
+    for (int k = 0; k < 6; ++k) {
+        if (k == 5 && i == s.size()) {
+            g.HasAlpha = false;
+            g.F = 0;
+            return true;
+        }
+        if (i + 1 >= s.size() || s[i] != QLatin1Char(Keys[k]) || s[i + 1] != QLatin1Char('=')) return false;
+        i += 2;
+        qsizetype j = i;
+        if (j < s.size() && s[j] == QLatin1Char('-')) ++j;
+        const qsizetype digits = j;
+        while (j < s.size() && s[j] >= QLatin1Char('0') && s[j] <= QLatin1Char('9'))
+            ++j;
+        if (j == digits || j - digits > 9) return false;
+        *fields[k] = s.mid(i, j - i).toInt();
+        i = j;
+    }
+    g.HasAlpha = true;
+    return i == s.size();
+}
+
+} // namespace
+
+TKeyPose ReadKeyPose(const QString& key) {
+    TKeyPose g;
+    if (ReadPlainPose(key, g)) return g;
+    const TKeyText k = SplitKeyText(key);
+    g.X = ToInt(k.X);
+    g.Y = ToInt(k.Y);
+    g.W = ToInt(k.W);
+    g.H = ToInt(k.H);
+    g.A = ToInt(k.A);
+    g.HasAlpha = k.HasAlpha;
+    if (k.HasAlpha) g.F = ToInt(k.F);
+    return g;
+}
+
 TKeyText SplitKeyText(const QString& key) {
     TKeyText k;
     k.HasAlpha = key.contains(QLatin1String("f="));

@@ -51,6 +51,15 @@ struct TKeyText {
 };
 // Splits a key text; a missing marker is an EVelkonError naming the text.
 TKeyText SplitKeyText(const QString& key);
+// A pose as whole numbers, as the player, the clipboard and the tools read it.
+struct TKeyPose {
+    int X = 0, Y = 0, W = 0, H = 0, A = 0, F = 0;
+    bool HasAlpha = false; // the text had an "f=" part
+    bool operator==(const TKeyPose&) const = default;
+};
+// Reads a key text's values as whole numbers (as ToInt reads each); a missing
+// marker or an unreadable value is an EVelkonError.
+TKeyPose ReadKeyPose(const QString& key);
 // Writes a key text: each value rounded to a whole number (halves to even),
 // "f=" only with an alpha. Every KeyFrame pose the editor writes is written here.
 QString KeyText(double x, double y, double w, double h, double a, std::optional<double> f);

@@ -416,15 +416,9 @@ void TPlayer::Prepare(TImagesItem& layer, TCommands& track) {
             c.Duration = ToMs(c.Value2);
             break;
         case cmdKeyFrame: {
-            const QString& key = c.Value1;
-            const TKeyText k = SplitKeyText(key);
+            const TKeyPose k = ReadKeyPose(c.Value1);
             const bool hasAlpha = k.HasAlpha;
-            const int x = ToInt(k.X);
-            const int y = ToInt(k.Y);
-            const int w = ToInt(k.W);
-            const int h = ToInt(k.H);
-            const int a = ToInt(k.A);
-            const int f = hasAlpha ? ToInt(k.F) : 0;
+            const int x = k.X, y = k.Y, w = k.W, h = k.H, a = k.A, f = k.F;
             c.StartLeft = layer.Left;
             c.StartTop = layer.Top;
             c.StartWidth = layer.Width;

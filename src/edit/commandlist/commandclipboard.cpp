@@ -38,33 +38,6 @@ int WholeParam(const QString& text) {
     return ok ? v : ToInt(text);
 }
 
-// The pose form the editor itself writes, "x=1y=2w=3h=4a=5" with an optional
-// "f=6", each a whole number of at most nine digits; false for any other text.
-bool ReadPlainPose(QStringView s, TGeometry& g) {
-    static constexpr char Keys[] = {'x', 'y', 'w', 'h', 'a', 'f'};
-    int* fields[] = {&g.X, &g.Y, &g.W, &g.H, &g.A, &g.F};
-    qsizetype i = 0;
-    for (int k = 0; k < 6; ++k) {
-        if (k == 5 && i == s.size()) {
-            g.HasAlpha = false;
-            g.F = 0;
-            return true;
-        }
-        if (i + 1 >= s.size() || s[i] != QLatin1Char(Keys[k]) || s[i + 1] != QLatin1Char('=')) return false;
-        i += 2;
-        qsizetype j = i;
-        if (j < s.size() && s[j] == QLatin1Char('-')) ++j;
-        const qsizetype digits = j;
-        while (j < s.size() && s[j] >= QLatin1Char('0') && s[j] <= QLatin1Char('9'))
-            ++j;
-        if (j == digits || j - digits > 9) return false;
-        *fields[k] = s.mid(i, j - i).toInt();
-        i = j;
-    }
-    g.HasAlpha = true;
-    return i == s.size();
-}
-
 } // namespace
 
 QString GeometryText(double x, double y, double w, double h, double a, double f) {
@@ -77,21 +50,6 @@ QString GeometryText(double x, double y, double w, double h, double a, double f)
 QString GeometryText(const TImagesItem& layer) {
     return GeometryText(layer.Left, layer.Top, layer.Width, layer.Height, layer.Angle, layer.Alpha);
 }
-
-TGeometry ReadGeometry(const QString& text) {
-    TGeometry g;
-    if (ReadPlainPose(text, g)) return g;
-    const TKeyText k = SplitKeyText(text);
-    g.X = ToInt(k.X);
-    g.Y = ToInt(k.Y);
-    g.W = ToInt(k.W);
-    g.H = ToInt(k.H);
-    g.A = ToInt(k.A);
-    g.HasAlpha = k.HasAlpha;
-    if (k.HasAlpha) g.F = ToInt(k.F);
-    return g;
-}
-
 
 QString WriteCommandClipboard(const TImagesItem& layer, const std::vector<const TCommandItem*>& commands,
                               bool* stripped) {
@@ -169,12 +127,12 @@ std::optional<TCommandClipboard> ReadCommandClipboard(const QString& text) {
     return clip;
 }
 
-void AdaptPastedCommand(TClipboardCommand& command, const TGeometry& c, const TImagesItem& l) {
+void AdaptPastedCommand(TClipboardCommand& command, const TKeyPose& c, const TImagesItem& l) {
     if (command.Command == cmdMoveTo) {
         command.Param1 = Num(Whole(WholeParam(command.Param1) - (c.X - l.Left)));
         command.Param2 = Num(Whole(WholeParam(command.Param2) - (c.Y - l.Top)));
     } else if (command.Command == cmdKeyFrame) {
-        const TGeometry k = ReadGeometry(command.Param1);
+        const TKeyPose k = ReadKeyPose(command.Param1);
         // A source of no width or height gives no scale: the size is kept.
         const double w = c.W != 0 ? double(k.W) * l.Width / c.W : k.W;
         const double h = c.H != 0 ? double(k.H) * l.Height / c.H : k.H;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/params.h"
 #include "project/linebreaks.h"
 
 #include <QString>
@@ -12,19 +13,11 @@ namespace velkon {
 class TCommandItem;
 class TImagesItem;
 
-// A layer's place in the geometry form "x=..y=..w=..h=..a=..f=..": the third
-// line of the command clipboard and the key text of a KeyFrame.
-struct TGeometry {
-    int X = 0, Y = 0, W = 0, H = 0, A = 0, F = 0;
-    bool HasAlpha = false; // the text had an "f=" part
-    bool operator==(const TGeometry&) const = default;
-};
-
-// The geometry form of values rounded to whole numbers (halves to even).
+// The geometry form "x=..y=..w=..h=..a=..f=..", the third line of the
+// command clipboard (ReadKeyPose reads it), of values rounded to whole
+// numbers (halves to even).
 QString GeometryText(double x, double y, double w, double h, double a, double f);
 QString GeometryText(const TImagesItem& layer);
-// Reads a geometry text; a missing marker or an unreadable value is an EVelkonError.
-TGeometry ReadGeometry(const QString& text);
 
 // One command as the clipboard carries it.
 struct TClipboardCommand {
@@ -56,6 +49,6 @@ std::optional<TCommandClipboard> ReadCommandClipboard(const QString& text);
 // Moves a pasted MoveTo or KeyFrame from the source layer's geometry to the
 // destination layer, keeping its offset to the layer (a KeyFrame also keeps its
 // size, angle and alpha relative to the layer). Other kinds stay as they are.
-void AdaptPastedCommand(TClipboardCommand& command, const TGeometry& source, const TImagesItem& destination);
+void AdaptPastedCommand(TClipboardCommand& command, const TKeyPose& source, const TImagesItem& destination);
 
 } // namespace velkon

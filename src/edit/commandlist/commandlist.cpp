@@ -170,12 +170,12 @@ std::vector<int> PasteCommands(const TListTarget& t, const std::optional<QString
     CheckTrackRoom(t.Layer, t.Track, static_cast<int64_t>(clip->Commands.size()));
     // Everything is read and adapted before the track changes.
     if (adapt) {
-        std::optional<TGeometry> source;
+        std::optional<TKeyPose> source;
         for (size_t k = 0; k < clip->Commands.size(); ++k) {
             TClipboardCommand& c = clip->Commands[k];
             if (c.Command != cmdMoveTo && c.Command != cmdKeyFrame) continue;
             try {
-                if (!source) source = ReadGeometry(clip->GeometryLine);
+                if (!source) source = ReadKeyPose(clip->GeometryLine);
                 AdaptPastedCommand(c, *source, t.Layer);
             } catch (const EVelkonError& e) {
                 throw EVelkonError(QCoreApplication::translate(
@@ -393,7 +393,7 @@ bool DurationFromSpeed(const TListTarget& t, const std::vector<int>& rows) {
                 c->SetParam(3, duration(std::hypot(ToFloat(c->sParam1()), ToFloat(c->sParam2()))));
                 break;
             case cmdKeyFrame: {
-                const TGeometry g = ReadGeometry(c->sParam1());
+                const TKeyPose g = ReadKeyPose(c->sParam1());
                 const double d = std::hypot(g.X - px, g.Y - py);
                 px = g.X;
                 py = g.Y;

@@ -40,9 +40,9 @@ QString WholeText(double v) {
 
 // A KeyFrame key text shifted by (dx, dy); each value is read as a whole number.
 QString ShiftedKey(const QString& key, double dx, double dy) {
-    const TKeyText k = SplitKeyText(key);
-    return KeyText(double(ToInt(k.X)) + dx, double(ToInt(k.Y)) + dy, ToInt(k.W), ToInt(k.H), ToInt(k.A),
-                   k.HasAlpha ? std::optional<double>(ToInt(k.F)) : std::nullopt);
+    const TKeyPose k = ReadKeyPose(key);
+    return KeyText(double(k.X) + dx, double(k.Y) + dy, k.W, k.H, k.A,
+                   k.HasAlpha ? std::optional<double>(k.F) : std::nullopt);
 }
 
 // Rewrites the positions in track 1 of each animation of a layer.

@@ -576,12 +576,11 @@ bool TKeyframeEditor::DurationFromSpeed(TDialogs& dialogs) {
         for (int c = left; c <= right; ++c) {
             TCommandItem& k = *track.Item(c - 1);
             if (k.Command() != cmdKeyFrame) continue;
-            TKeyText key;
             int x = 0, y = 0;
             try {
-                key = SplitKeyText(k.sParam1());
-                x = ToInt(key.X);
-                y = ToInt(key.Y);
+                const TKeyPose pose = ReadKeyPose(k.sParam1());
+                x = pose.X;
+                y = pose.Y;
             } catch (const EVelkonError&) {
                 continue; // an unreadable pose keeps its duration
             }

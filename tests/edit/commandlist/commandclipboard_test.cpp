@@ -109,17 +109,17 @@ TEST(CommandClipboard, LineFeedsAloneAlsoSeparate) {
 }
 
 TEST(CommandClipboard, GeometryLineWithAndWithoutAlpha) {
-    EXPECT_EQ(ReadGeometry(QStringLiteral("x=100y=50w=64h=64a=0f=255")),
-              (TGeometry{100, 50, 64, 64, 0, 255, true}));
-    EXPECT_EQ(ReadGeometry(QStringLiteral("x=1,5y=-2w=3.5h=4a=45")), (TGeometry{2, -2, 4, 4, 45, 0, false}));
-    EXPECT_THROW(ReadGeometry(QStringLiteral("x=1y=2")), EVelkonError);
-    EXPECT_THROW(ReadGeometry(QStringLiteral("x=ay=2w=3h=4a=5")), EVelkonError);
+    EXPECT_EQ(ReadKeyPose(QStringLiteral("x=100y=50w=64h=64a=0f=255")),
+              (TKeyPose{100, 50, 64, 64, 0, 255, true}));
+    EXPECT_EQ(ReadKeyPose(QStringLiteral("x=1,5y=-2w=3.5h=4a=45")), (TKeyPose{2, -2, 4, 4, 45, 0, false}));
+    EXPECT_THROW(ReadKeyPose(QStringLiteral("x=1y=2")), EVelkonError);
+    EXPECT_THROW(ReadKeyPose(QStringLiteral("x=ay=2w=3h=4a=5")), EVelkonError);
     // Poses just outside the editor's own plain form read as before.
-    EXPECT_EQ(ReadGeometry(QStringLiteral("x=-5y=0w=1234567890h=1a=2")),
-              (TGeometry{-5, 0, 1234567890, 1, 2, 0, false}));
-    EXPECT_EQ(ReadGeometry(QStringLiteral("x=1y=2w=3h=4a=5f=")), (TGeometry{1, 2, 3, 4, 5, 0, true}));
-    EXPECT_EQ(ReadGeometry(QStringLiteral(" x=1y=2w=3h=4a=5f=6 ")), (TGeometry{1, 2, 3, 4, 5, 6, true}));
-    EXPECT_THROW(ReadGeometry(QStringLiteral("x=1y=2w=3h=4a=5f=9999999999")), EVelkonError);
+    EXPECT_EQ(ReadKeyPose(QStringLiteral("x=-5y=0w=1234567890h=1a=2")),
+              (TKeyPose{-5, 0, 1234567890, 1, 2, 0, false}));
+    EXPECT_EQ(ReadKeyPose(QStringLiteral("x=1y=2w=3h=4a=5f=")), (TKeyPose{1, 2, 3, 4, 5, 0, true}));
+    EXPECT_EQ(ReadKeyPose(QStringLiteral(" x=1y=2w=3h=4a=5f=6 ")), (TKeyPose{1, 2, 3, 4, 5, 6, true}));
+    EXPECT_THROW(ReadKeyPose(QStringLiteral("x=1y=2w=3h=4a=5f=9999999999")), EVelkonError);
 }
 
 struct TAdaptCase {
@@ -153,7 +153,7 @@ TEST(CommandClipboard, PasteAdaptationKeepsTheOffsetToTheLayer) {
     for (const TAdaptCase& c : cases) {
         SCOPED_TRACE(c.name);
         TClipboardCommand cmd{c.command, QString::fromUtf8(c.param1), QString::fromUtf8(c.param2), {}};
-        AdaptPastedCommand(cmd, ReadGeometry(QString::fromUtf8(c.source)), *c.dest());
+        AdaptPastedCommand(cmd, ReadKeyPose(QString::fromUtf8(c.source)), *c.dest());
         EXPECT_EQ(cmd.Param1, QString::fromUtf8(c.want1));
         EXPECT_EQ(cmd.Param2, QString::fromUtf8(c.want2));
     }
