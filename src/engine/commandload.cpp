@@ -44,6 +44,18 @@ bool LoadForCommand(const QString& command, const QString& path, const TCommandL
     return true;
 }
 
+std::optional<int> StartCommand(const QString& command, const QString& argumentProblem, const QString& usage,
+                                const QString& path, const TCommandLoader& loader, TScene& scene,
+                                QTextStream& err, const QString& readPath) {
+    if (!argumentProblem.isEmpty()) {
+        err << command << ": " << argumentProblem << "\n" << usage << "\n";
+        err.flush();
+        return 2;
+    }
+    if (!LoadForCommand(command, path, loader, scene, err, readPath)) return 1;
+    return std::nullopt;
+}
+
 bool ReadWholeNumber(const QString& text, int64_t low, int64_t high, int64_t& value) {
     bool ok = false;
     const qlonglong v = text.trimmed().toLongLong(&ok);

@@ -122,14 +122,10 @@ QString TSimulation::ParseArgs(const QStringList& args, TSimulationOptions& o) {
 int TSimulation::Main(const QStringList& args, const TLoader& loader, QTextStream& out, QTextStream& err) {
     TSimulationOptions options;
     const QString problem = ParseArgs(args, options);
-    if (!problem.isEmpty()) {
-        err << "velkon simulate: " << problem << "\n" << Usage() << "\n";
-        err.flush();
-        return 2;
-    }
     TScene scene;
-    if (!LoadForCommand(QStringLiteral("velkon simulate"), options.ProjectPath, loader, scene, err))
-        return 1;
+    if (const auto code =
+            StartCommand(QStringLiteral("velkon simulate"), problem, Usage(), options.ProjectPath, loader, scene, err))
+        return *code;
     TSimulation simulation(scene, options);
     const QString missing = simulation.CheckNames();
     if (!missing.isEmpty()) {

@@ -126,14 +126,10 @@ int TRenderCommand::Main(const QStringList& args, const TLoader& loader, QTextSt
                          const std::atomic<bool>* stop) {
     TRenderCommandOptions options;
     const QString problem = ParseArgs(args, options);
-    if (!problem.isEmpty()) {
-        err << "velkon render: " << problem << "\n" << Usage() << "\n";
-        err.flush();
-        return 2;
-    }
     TScene scene;
-    if (!LoadForCommand(QStringLiteral("velkon render"), options.ProjectPath, loader, scene, err, QFileInfo(options.ProjectPath).absoluteFilePath()))
-        return 1;
+    if (const auto code = StartCommand(QStringLiteral("velkon render"), problem, Usage(), options.ProjectPath, loader,
+                                       scene, err, QFileInfo(options.ProjectPath).absoluteFilePath()))
+        return *code;
 
     TEditorState state(scene);
     ApplyResolution(state, scene.Resolution);
