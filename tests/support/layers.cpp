@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <memory>
 
 namespace velkon::test {
 
@@ -35,6 +36,30 @@ TImagesItem* AddLayer(TScene& scene, const QString& folder, const TLayerSpec& sp
         ++scene.SelectedCount;
     }
     return layer;
+}
+
+TImagesItem& AddBareLayer(TScene& scene, const QString& name, double left, double top, double width,
+                          double height) {
+    auto l = std::make_unique<TImagesItem>();
+    l->Name = name;
+    l->Left = left;
+    l->Top = top;
+    l->Width = width;
+    l->Height = height;
+    l->SelectAnimation(0);
+    return *scene.Layers.Add(name, std::move(l));
+}
+
+TImagesItem* AddListedLayer(TScene& scene, const QString& name, int group) {
+    TFilesItem* file = scene.Files.Find(name + ".png");
+    if (!file) {
+        auto item = std::make_unique<TFilesItem>();
+        item->Name = name + ".png";
+        file = scene.AddFile(std::move(item));
+    }
+    TImagesItem* l = scene.AddLayer(file);
+    l->Group = group;
+    return l;
 }
 
 } // namespace velkon::test

@@ -31,4 +31,13 @@ struct TLayerSpec {
 
 TImagesItem* AddLayer(TScene& scene, const QString& folder, const TLayerSpec& spec = {});
 
+// A layer with no picture at all, at (left, top) in the given size, its Base
+// animation shown: for the geometry and the tools, which read no pixels.
+TImagesItem& AddBareLayer(TScene& scene, const QString& name, double left, double top, double width,
+                          double height);
+
+// A layer on the file "<name>.png" (listed once, never read from disk), in a
+// group (0: none): for the layer list and its operations.
+TImagesItem* AddListedLayer(TScene& scene, const QString& name, int group = 0);
+
 } // namespace velkon::test

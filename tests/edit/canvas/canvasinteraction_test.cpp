@@ -1,3 +1,4 @@
+#include "support/layers.h"
 #include "support/testsupport.h"
 #include "model/commanddesc.h"
 
@@ -28,16 +29,9 @@ protected:
     }
 
     TImagesItem& Add(const char* name, double left, double top, double width, double height) {
-        auto l = std::make_unique<TImagesItem>();
-        l->Name = QString::fromLatin1(name);
-        l->Left = left;
-        l->Top = top;
-        l->Width = width;
-        l->Height = height;
-        const QString key = l->Name;
-        TImagesItem* p = scene.Layers.Add(key, std::move(l));
+        TImagesItem& l = test::AddBareLayer(scene, QString::fromLatin1(name), left, top, width, height);
         Render();
-        return *p;
+        return l;
     }
     TImagesItem& Layer(const char* name) { return *scene.Layers.Find(QString::fromLatin1(name)); }
 

@@ -1,3 +1,4 @@
+#include "support/layers.h"
 #include "support/testsupport.h"
 
 #include "edit/undo/editorstate.h"
@@ -21,15 +22,7 @@ namespace {
 class PathToolsTest : public ::testing::Test {
 protected:
     TImagesItem& Add(const char* name, double left, double top, double width, double height) {
-        auto l = std::make_unique<TImagesItem>();
-        l->Name = QString::fromLatin1(name);
-        l->Left = left;
-        l->Top = top;
-        l->Width = width;
-        l->Height = height;
-        l->SelectAnimation(0);
-        const QString key = l->Name;
-        return *scene.Layers.Add(key, std::move(l));
+        return test::AddBareLayer(scene, QString::fromLatin1(name), left, top, width, height);
     }
     TImagesItem& Layer(const char* name) { return *scene.Layers.Find(QString::fromLatin1(name)); }
     void Select(std::initializer_list<const char*> names) {

@@ -7,6 +7,7 @@
 #include "model/scene.h"
 #include "model/scripteddialogs.h"
 
+#include "support/layers.h"
 #include <gtest/gtest.h>
 
 using namespace velkon;
@@ -22,17 +23,7 @@ struct TListFixture {
     TListFixture() { State.Log = &Log; }
 
     // Layers in list order (the first is the bottommost).
-    TImagesItem* Add(const QString& name, int group = 0) {
-        TFilesItem* file = Scene.Files.Find(name + ".png");
-        if (!file) {
-            auto item = std::make_unique<TFilesItem>();
-            item->Name = name + ".png";
-            file = Scene.AddFile(std::move(item));
-        }
-        TImagesItem* l = Scene.AddLayer(file);
-        l->Group = group;
-        return l;
-    }
+    TImagesItem* Add(const QString& name, int group = 0) { return test::AddListedLayer(Scene, name, group); }
     TImagesItem* L(const QString& name) const { return Scene.Layers.Find(name); }
     // Rows as "G:name" / "L:name" captions, top to bottom.
     QStringList Rows() {

@@ -9,6 +9,7 @@
 #include "project/inifile.h"
 #include "project/projectfile.h"
 
+#include "support/layers.h"
 #include "support/testsupport.h"
 
 #include <QDir>
@@ -32,17 +33,7 @@ struct TOpsFixture {
         EXPECT_TRUE(test::WritePng(path, w, h, 6));
         return path;
     }
-    TImagesItem* Add(const QString& name, int group = 0) {
-        TFilesItem* file = Scene.Files.Find(name + ".png");
-        if (!file) {
-            auto item = std::make_unique<TFilesItem>();
-            item->Name = name + ".png";
-            file = Scene.AddFile(std::move(item));
-        }
-        TImagesItem* l = Scene.AddLayer(file);
-        l->Group = group;
-        return l;
-    }
+    TImagesItem* Add(const QString& name, int group = 0) { return test::AddListedLayer(Scene, name, group); }
     QStringList Order() const {
         QStringList out;
         for (int i = 0; i < Scene.Layers.Count(); ++i)
