@@ -1,6 +1,7 @@
 // The main window: keys, play/stop, helper lines, layout, caption on the
 // example project.
 
+#include "project/layoutsettings.h"
 #include "uitest.h"
 #include "model/commanddesc.h"
 
@@ -593,24 +594,34 @@ private slots:
         QCOMPARE(form_->Status->FPSLabel->text(), QStringLiteral("FPS = 0"));
     }
 
-    void contextMenuHasTheSixLayoutItems() {
-        QStringList texts;
-        for (QAction* a : form_->Canvas->EditorPopupMenu->actions())
-            texts << a->text();
-        QCOMPARE(texts, (QStringList{QStringLiteral("Elválasztók helyzetének mentése"),
-                                     QStringLiteral("Képernyő alapállapotba"),
-                                     QStringLiteral("Lebegő panelek elmentése"),
-                                     QStringLiteral("Lebegő panelek betöltése"),
-                                     QStringLiteral("Lebegő panelek alaphelyzetbe"),
-                                     QStringLiteral("Segédvonalak törlése")}));
-        form_->Scene.Lines = QStringList{QStringLiteral("V1=1")};
-        form_->Canvas->EditorPopupMenu->actions().last()->trigger();
-        QVERIFY(form_->Scene.Lines.isEmpty());
+    // Each item of the canvas's pop-up menu does what it says.
+    void contextMenuItemsSaveLoadAndResetTheLayout() {
+        const QList<QAction*> items = form_->Canvas->EditorPopupMenu->actions();
+        QCOMPARE(items.size(), 6);
+        const QString screenFile = form_->Document.Places.SettingsFile(QString::fromLatin1(TLayoutSettings::ScreenFile));
+        const QString formsFile = form_->Document.Places.SettingsFile(QString::fromLatin1(TLayoutSettings::FormsFile));
+        QFile::remove(screenFile);
+        QFile::remove(formsFile);
+        items[0]->trigger(); // "Elválasztók helyzetének mentése"
+        QVERIFY(QFileInfo::exists(screenFile));
+
+        form_->ImagesForm->setFloating(true);
+        items[2]->trigger(); // "Lebegő panelek elmentése"
+        QVERIFY(QFileInfo::exists(formsFile));
+        items[4]->trigger(); // "Lebegő panelek alaphelyzetbe"
+        QTRY_VERIFY(!form_->ImagesForm->isFloating());
+        items[3]->trigger(); // "Lebegő panelek betöltése": floating again, as saved
+        QTRY_VERIFY(form_->ImagesForm->isFloating());
+        items[4]->trigger();
+
         form_->State.Zoom = 2.0;
         form_->State.FrameOffsetX = 5;
-        form_->Canvas->EditorPopupMenu->actions()[1]->trigger();
+        items[1]->trigger(); // "Képernyő alapállapotba"
         QCOMPARE(form_->State.Zoom, 1.0);
         QCOMPARE(form_->State.FrameOffsetX, 0);
+        form_->Scene.Lines = QStringList{QStringLiteral("V1=1")};
+        items[5]->trigger(); // "Segédvonalak törlése"
+        QVERIFY(form_->Scene.Lines.isEmpty());
     }
 };
 

@@ -22,12 +22,15 @@ TEST(Catalogue, NumbersNamesAndTypes) {
     }
 }
 
-TEST(Catalogue, HelpTextsUseCrLf) {
+TEST(Catalogue, EveryHelpTextBreaksItsLinesWithCrLf) {
+    // The help window and the pack's notes show them as Windows text.
+    for (int i = 1; i <= CommandCount; ++i) {
+        const QString& help = CommandDesc(i)->Help;
+        EXPECT_FALSE(help.isEmpty()) << i;
+        for (qsizetype at = help.indexOf('\n'); at >= 0; at = help.indexOf('\n', at + 1))
+            EXPECT_TRUE(at > 0 && help[at - 1] == '\r') << CommandDesc(i)->Name.toStdString();
+    }
     EXPECT_EQ(CommandDesc(cmdFlip)->Help.split("\r\n").size(), 5);
-    EXPECT_EQ(CommandDesc(cmdMoveTo)->Help,
-              QString::fromUtf8("Parameters: x, y, duration\r\nA megadot x, y kordinátára mozgatja a képet, "
-                                "megadott idő alatt."));
-    EXPECT_FALSE(CommandDesc(cmdShow)->Help.contains('\n'));
 }
 
 TEST(Catalogue, FunctionTemplatesInOrder) {

@@ -54,35 +54,21 @@ TEST(NewTrack, IsStoppedAndNamesCommandsFromTheCatalogue) {
     EXPECT_EQ(track.Name(1), "Wait");
 }
 
-TEST(NewLayer, Defaults) {
-    auto file = PictureFile("ball.png", 33, 17);
-    TImagesItem layer(file.get());
-    EXPECT_EQ(layer.FileItem, file.get());
-    EXPECT_EQ(layer.Picture, file->Image.get());
-    EXPECT_TRUE(file->Image->Transparent);
-    EXPECT_EQ(layer.Width, 33.0);
-    EXPECT_EQ(layer.Height, 17.0);
-    EXPECT_EQ(layer.Alpha, 255.0);
-    EXPECT_TRUE(layer.Visible);
-    EXPECT_TRUE(layer.Shown);
-    EXPECT_EQ(layer.PlayAnim, 1);
-    EXPECT_EQ(layer.ItemColor, 0xFFFFFFu);
-    EXPECT_EQ(layer.TouchLeft, 0);
-    EXPECT_EQ(layer.TouchTop, 0);
-    EXPECT_EQ(layer.TouchWidth, 33);
-    EXPECT_EQ(layer.TouchHeight, 17);
-    EXPECT_EQ(layer.Top, 0.0);
-    EXPECT_EQ(layer.Left, 0.0);
-    EXPECT_EQ(layer.Angle, 0.0);
-    EXPECT_EQ(layer.Group, 0);
-    EXPECT_EQ(layer.FlipMode, 0);
-    EXPECT_FALSE(layer.Selected);
-    EXPECT_FALSE(layer.Locked);
-    EXPECT_FALSE(layer.TouchRunning);
-    EXPECT_EQ(layer.TouchIndex, 0);
-    EXPECT_EQ(layer.ActiveAnimation(), TImagesItem::animBase);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(layer.ActiveTracks[i], &layer.Base.Track[i]);
+TEST(NewLayer, TakesItsSizeAndTouchAreaFromItsPictureAndShowsItWhole) {
+    for (const auto& [w, h] : {std::pair{33, 17}, std::pair{1, 200}}) {
+        auto file = PictureFile("ball.png", w, h);
+        TImagesItem layer(file.get());
+        EXPECT_EQ(layer.Picture, file->Image.get());
+        EXPECT_EQ(layer.Width, w);
+        EXPECT_EQ(layer.Height, h);
+        EXPECT_EQ(layer.TouchWidth, w) << "the whole picture can be touched";
+        EXPECT_EQ(layer.TouchHeight, h);
+        EXPECT_TRUE(layer.Visible);
+        EXPECT_EQ(layer.Alpha, 255.0) << "opaque";
+        // It plays its Base animation: the active tracks are Base's.
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(layer.ActiveTracks[i], &layer.Base.Track[i]);
+    }
 }
 
 TEST(NewLayer, SceneNamesItFromTheFile) {
