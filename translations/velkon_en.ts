@@ -1877,7 +1877,7 @@ to standard error, oldest first, one per line. Wrong usage exits with 2.
     </message>
 </context>
 <context>
-    <name>velkon::TDebugerForm</name>
+    <name>velkon::TDebuggerForm</name>
     <message>
         <source>Hibakereső</source>
         <translation>Debugger</translation>
@@ -1934,7 +1934,7 @@ to standard error, oldest first, one per line. Wrong usage exits with 2.
         <translation>Angle</translation>
     </message>
     <message>
-        <source>Aplha</source>
+        <source>Alpha</source>
         <translation>Alpha</translation>
     </message>
     <message>
@@ -3277,7 +3277,7 @@ Replace them?</translation>
     </message>
 </context>
 <context>
-    <name>velkon::TUjdonsagForm</name>
+    <name>velkon::TChangeLogForm</name>
     <message>
         <source>Fejlesztési napló</source>
         <translation>Change log</translation>

@@ -6,7 +6,7 @@
 #include "editor/helpform.h"
 #include "editor/timescrubber.h"
 #include "editor/uihelpers.h"
-#include "editor/ujdonsagform.h"
+#include "editor/changelogform.h"
 #include "model/dialogs.h"
 #include "project/language.h"
 #include "project/recentprojects.h"
@@ -142,7 +142,7 @@ void TMainToolBar::ConnectControls() {
     };
     for (const auto& [button, id] : commands)
         connect(button, &QToolButton::clicked, this, [&d, id] { d.Registry.Trigger(QString::fromLatin1(id)); });
-    const auto openChangeLog = [this] { TUjdonsagForm::Open(window()); };
+    const auto openChangeLog = [this] { TChangeLogForm::Open(window()); };
     const auto openHelp = [this] { THelpForm::Open(window()); };
     On(InfoSpeedButton, &QToolButton::clicked, this, openChangeLog);
     On(InfoMenu->addAction(tr("Fejlesztési napló")), &QAction::triggered, this, openChangeLog);

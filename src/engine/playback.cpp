@@ -54,7 +54,7 @@ void TPlayback::Stop() {
         TImagesItem& layer = *scene_.Layers.At(i);
         layer.TouchRunning = false;
         layer.TouchIndex = 0;
-        for (int t = 1; t <= 12; ++t)
+        for (int t = 1; t <= TImagesItem::TrackCount; ++t)
             player_.StopTrack(layer.TrackByNumber(t));
         layer.RestoreState();
         if (scene_.FullPlay)

@@ -35,7 +35,7 @@ void TPlayState::Take(const TScene& scene) {
         l.TouchIndex = layer.TouchIndex;
         l.FlipMode = layer.FlipMode;
         l.SavedState = layer.SavedState;
-        for (int t = 0; t < 12; ++t) {
+        for (int t = 0; t < TImagesItem::TrackCount; ++t) {
             const TCommands& track = layer.TrackByNumber(t + 1);
             l.Current[t] = track.Current;
             for (int c = 0; c < track.Count(); ++c)
@@ -98,7 +98,7 @@ bool TPlayState::Put(TScene& scene) const {
         layer.TouchIndex = l.TouchIndex;
         layer.FlipMode = l.FlipMode;
         layer.SavedState = l.SavedState;
-        for (int t = 0; t < 12; ++t) {
+        for (int t = 0; t < TImagesItem::TrackCount; ++t) {
             TCommands& track = layer.TrackByNumber(t + 1);
             track.Current = l.Current[t];
             // No copy the player made of a command before may be used again.

@@ -78,6 +78,8 @@ public:
     // Animation 0..3: Base, Touch1, Touch2, Touch3.
     TAnimation& Animation(int index);
     const TAnimation& Animation(int index) const;
+    // Three tracks in each of the four animations.
+    static constexpr int TrackCount = 12;
     // Track 1..12: Base 1-3, Touch1 4-6, Touch2 7-9, Touch3 10-12.
     TCommands& TrackByNumber(int number);
     const TCommands& TrackByNumber(int number) const;

@@ -92,7 +92,7 @@ int TScene::CountFileReferences(TFilesItem& file) {
     for (const auto& [layerName, layer] : Layers) {
         if (layer->FileItem == &file)
             ++uses;
-        for (int t = 1; t <= 12; ++t) {
+        for (int t = 1; t <= TImagesItem::TrackCount; ++t) {
             const TCommands& track = layer->TrackByNumber(t);
             for (int c = 0; c < track.Count(); ++c)
                 for (int p = 1; p <= 3; ++p)
@@ -108,7 +108,7 @@ int TScene::CountLayerReferences(const TImagesItem& target) {
     ReferenceReport.clear();
     int refs = 0;
     for (const auto& [layerName, layer] : Layers) {
-        for (int t = 1; t <= 12; ++t) {
+        for (int t = 1; t <= TImagesItem::TrackCount; ++t) {
             const TCommands& track = layer->TrackByNumber(t);
             for (int c = 0; c < track.Count(); ++c) {
                 const TCommandItem* cmd = track.Item(c);
@@ -133,7 +133,7 @@ void TScene::RenameReferences(const QString& oldName, const QString& newName) {
     const QString oldKey = oldName + QLatin1Char(';');
     const QString newKey = newName + QLatin1Char(';');
     for (const auto& [layerName, layer] : Layers) {
-        for (int t = 1; t <= 12; ++t) {
+        for (int t = 1; t <= TImagesItem::TrackCount; ++t) {
             TCommands& track = layer->TrackByNumber(t);
             for (int c = 0; c < track.Count(); ++c) {
                 for (int p = 1; p <= 3; ++p) {

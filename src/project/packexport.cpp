@@ -150,7 +150,7 @@ QString PackText(const TScene& scene) {
         Line(out, layer->Parent);
         Line(out, layer->Visible ? u"1" : u"0");
         Line(out, layer->PlayAnim);
-        for (int t = 1; t <= 12; ++t) {
+        for (int t = 1; t <= TImagesItem::TrackCount; ++t) {
             const TCommands& track = layer->TrackByNumber(t);
             if (track.IsEmpty())
                 continue; // a reader knows the tracks by their section lines
@@ -179,7 +179,7 @@ QStringList UnreadableParameters(const TScene& scene) {
     static const char* const animations[] = {"Base", "Touch1", "Touch2", "Touch3"};
     QStringList lines;
     for (const auto& [name, layer] : scene.Layers)
-        for (int t = 1; t <= 12; ++t) {
+        for (int t = 1; t <= TImagesItem::TrackCount; ++t) {
             const TCommands& track = layer->TrackByNumber(t);
             for (int c = 0; c < track.Count(); ++c) {
                 const TCommandItem& cmd = *track.Item(c);

@@ -282,7 +282,7 @@ void ReadLayer(TScene& scene, const TIniFile& ini, int n, int section, QString n
     const QString prefix = QStringLiteral("image%1_command").arg(n);
     QString commandSection;
     commandSection.reserve(prefix.size() + 16);
-    for (int t = 1; t <= 12; ++t) {
+    for (int t = 1; t <= TImagesItem::TrackCount; ++t) {
         TCommands& track = added->TrackByNumber(t);
         commandSection.resize(0);
         commandSection += prefix;
@@ -431,7 +431,7 @@ void AppendLayer(TSink& out, const TImagesItem& layer, int number, std::vector<q
     PutNumber(out, QLatin1StringView("PlayAnim"), layer.PlayAnim);
     PutNumber(out, QLatin1StringView("Group"), layer.Group);
     Put(out, QLatin1StringView("ItemColor"), ColorToHex(layer.ItemColor));
-    for (int t = 1; t <= 12; ++t) {
+    for (int t = 1; t <= TImagesItem::TrackCount; ++t) {
         const TCommands& track = layer.TrackByNumber(t);
         if (track.IsEmpty())
             continue;
@@ -468,7 +468,7 @@ template <class TSink> void AppendTail(TSink& out, const TScene& scene) {
 qsizetype EstimatedSize(const TScene& scene) {
     qsizetype commands = 0;
     for (const auto& [name, layer] : scene.Layers)
-        for (int t = 1; t <= 12; ++t)
+        for (int t = 1; t <= TImagesItem::TrackCount; ++t)
             commands += layer->TrackByNumber(t).Count();
     return 1024 + scene.Layers.Count() * qsizetype(400) + commands * 120;
 }

@@ -41,7 +41,7 @@ TProjectTextCache::TKey TProjectTextCache::KeyOf(const TImagesItem& layer) {
     key.Numbers = {
         layer.TouchTop,        layer.TouchLeft, layer.TouchWidth, layer.TouchHeight,
         layer.Visible ? 1 : 0, layer.PlayAnim,  layer.Group,      static_cast<int32_t>(layer.ItemColor)};
-    for (int t = 1; t <= 12; ++t)
+    for (int t = 1; t <= TImagesItem::TrackCount; ++t)
         key.Stamps[static_cast<size_t>(t - 1)] = layer.TrackByNumber(t).Stamp();
     return key;
 }

@@ -8,14 +8,14 @@
 
 #include "editor/errorform.h"
 #include "editor/helpform.h"
-#include "editor/ujdonsagform.h"
+#include "editor/changelogform.h"
 #include "model/commanddesc.h"
 #include "model/commanditem.h"
 #include "model/commands.h"
 #include "model/imagesitem.h"
 #include "model/scene.h"
 #include "panels/animation/animationform.h"
-#include "panels/animation/debugerform.h"
+#include "panels/animation/debuggerform.h"
 #include "panels/animation/easeform.h"
 #include "panels/animation/favouritesform.h"
 #include "panels/layers/importform.h"
@@ -238,7 +238,7 @@ class TTranslationTest : public uitest::TMainWindowTest {
             modal([&] { TImportForm::Choose({QStringLiteral("ball")}, form_.get()); });
             break;
         case srDebugger:
-            modal([&] { TDebugerForm::Open(document, form_.get()); });
+            modal([&] { TDebuggerForm::Open(document, form_.get()); });
             break;
         case srHelp: {
             THelpForm* help = THelpForm::Open(form_.get());
@@ -247,7 +247,7 @@ class TTranslationTest : public uitest::TMainWindowTest {
             break;
         }
         case srChangeLog:
-            modal([&] { TUjdonsagForm::Open(form_.get()); });
+            modal([&] { TChangeLogForm::Open(form_.get()); });
             break;
         case srMessageBox:
             form_->Scene.Saved = false;

@@ -129,7 +129,7 @@ int ImportLayers(TScene& scene, TDialogs& dialogs, TErrorLog& log, const QString
         const QString key = layer->Name;
         names.Add(key);
         TImagesItem* added_layer = scene.Layers.Add(key, std::move(layer));
-        for (int t = 1; t <= 12; ++t) {
+        for (int t = 1; t <= TImagesItem::TrackCount; ++t) {
             TCommands& track = added_layer->TrackByNumber(t);
             for (int c = 1; c <= MaxImportEntries; ++c) {
                 const int cs = ini.FindSection(QStringLiteral("Image%1_Command%2_%3").arg(n).arg(t).arg(c));

@@ -40,7 +40,7 @@ std::vector<int> CountNames(const TScene& scene, const QStringList& names) {
     // Unique names: one lookup per parameter.
     const bool unique = index.size() == names.size();
     for (const auto& [layerName, layer] : scene.Layers)
-        for (int t = 1; t <= 12; ++t) {
+        for (int t = 1; t <= TImagesItem::TrackCount; ++t) {
             const TCommands& track = layer->TrackByNumber(t);
             for (int c = 0; c < track.Count(); ++c)
                 for (int p = 1; p <= 3; ++p) {

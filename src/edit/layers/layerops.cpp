@@ -284,7 +284,7 @@ int CloneLayers(TEditorState& state, TDialogs& dialogs, const std::vector<TLayer
         clone->TouchHeight = s.TouchHeight;
         clone->ItemColor = s.ItemColor;
         if (withAnimations)
-            for (int t = 1; t <= 12; ++t) {
+            for (int t = 1; t <= TImagesItem::TrackCount; ++t) {
                 const TCommands& from = s.TrackByNumber(t);
                 TCommands& to = clone->TrackByNumber(t);
                 for (int c = 0; c < from.Count(); ++c)
@@ -316,7 +316,7 @@ bool ParamNamesLayer(const QString& param, const QString& name) {
 int DeleteCommandsNaming(TScene& scene, const QString& name) {
     int removed = 0;
     for (const auto& [layerName, layer] : scene.Layers)
-        for (int t = 1; t <= 12; ++t) {
+        for (int t = 1; t <= TImagesItem::TrackCount; ++t) {
             TCommands& track = layer->TrackByNumber(t);
             for (int c = track.Count() - 1; c >= 0; --c) {
                 const TCommandItem* cmd = track.Item(c);
@@ -359,7 +359,7 @@ std::vector<TNamingHit> CommandsNaming(const TScene& scene, const QStringList& n
     if (names.isEmpty()) return hits;
     for (const auto& [layerName, layer] : scene.Layers) {
         if (layer->Selected) continue;
-        for (int t = 1; t <= 12; ++t) {
+        for (int t = 1; t <= TImagesItem::TrackCount; ++t) {
             TCommands& track = layer->TrackByNumber(t);
             for (int c = 0; c < track.Count(); ++c) {
                 const TCommandItem& cmd = *track.Item(c);
@@ -417,7 +417,7 @@ bool DeleteSelected(TEditorState& state, TDialogs& dialogs, TErrorLog& log,
     state.Undo.Record(layers ? -TUndoBuffer::kindLayerDelete : -TUndoBuffer::kindGroupDissolve);
     for (const auto& [name, layer] : scene.Layers)
         if (layer->Selected)
-            for (int t = 1; t <= 12; ++t)
+            for (int t = 1; t <= TImagesItem::TrackCount; ++t)
                 layer->TrackByNumber(t).Clear();
     // Groups, the last first so that the earlier positions stay valid.
     std::vector<int> groups;

@@ -20,7 +20,7 @@ struct TQueued {
 
 // Whether any parameter of any of the layer's twelve tracks is exactly name.
 bool NamesLayer(const TImagesItem& layer, const QString& name) {
-    for (int t = 1; t <= 12; ++t) {
+    for (int t = 1; t <= TImagesItem::TrackCount; ++t) {
         const TCommands& track = layer.TrackByNumber(t);
         for (int i = 0; i < track.Count(); ++i) {
             const TCommandItem* c = track.Item(i);
@@ -62,11 +62,11 @@ TDebuggerGrid::TDebuggerGrid(const TScene& scene, const TImagesItem* current) {
         if (next.Antecedent) nameRow[1] = QCoreApplication::translate("DebuggerGrid", "Előzmény");
 
         int longest = 0;
-        for (int t = 1; t <= 12; ++t)
+        for (int t = 1; t <= TImagesItem::TrackCount; ++t)
             longest = std::max(longest, layer->TrackByNumber(t).Count());
         for (int i = 0; i < longest; ++i) {
             TRow& row = rows_.emplace_back();
-            for (int t = 1; t <= 12; ++t) {
+            for (int t = 1; t <= TImagesItem::TrackCount; ++t) {
                 const TCommands& track = layer->TrackByNumber(t);
                 if (i >= track.Count()) continue;
                 const TCommandItem* c = track.Item(i);
@@ -91,7 +91,7 @@ QString TDebuggerGrid::HeaderText(int column) {
 TDebugCellLook TDebuggerGrid::ColumnLook(int column) {
     TDebugCellLook look;
     look.Bold = column == 0;
-    if (column >= 4 && column <= 12) {
+    if (column >= 4 && column <= TImagesItem::TrackCount) {
         static const uint32_t colours[] = {0xC9FABC, 0xFFCECE, 0xCCCCFF}; // Touch1, Touch2, Touch3
         look.Shade = TDebugCellLook::shColour;
         look.Colour = colours[(column - 4) / 3];

@@ -165,7 +165,7 @@ using TTrackList = std::array<const TCommands*, 12>;
 TTrackList TracksOf(const TImagesItem& layer) {
     const std::array<const TAnimation*, 4> animations{&layer.Base, &layer.Touch1, &layer.Touch2, &layer.Touch3};
     TTrackList tracks;
-    for (int t = 0; t < 12; ++t)
+    for (int t = 0; t < TImagesItem::TrackCount; ++t)
         tracks[static_cast<size_t>(t)] = &animations[static_cast<size_t>(t / 3)]->Track[t % 3];
     return tracks;
 }
@@ -179,7 +179,7 @@ TCommandRef CopyOf(const TCommandItem& c, const QString& name) {
 // when the shape differs (a track's length or running command).
 int64_t UnsettledTracks(const TTrackList& tracks, const TLayerCommands& copy) {
     uint32_t unknown = 0;
-    for (int t = 0; t < 12; ++t) {
+    for (int t = 0; t < TImagesItem::TrackCount; ++t) {
         const TCommands& track = *tracks[static_cast<size_t>(t)];
         if (track.Current != copy.Current[t] || track.Count() != copy.Start[t + 1] - copy.Start[t]) return -1;
         if (track.Stamp() != copy.LiveStamp[t]) unknown |= 1u << t;
@@ -222,7 +222,7 @@ bool TLayerCommands::Matches(const TImagesItem& layer, const TLayerCommands* nex
     const int64_t unknown = UnsettledTracks(tracks, *this);
     if (unknown <= 0) return unknown == 0;
     ReadAheadLists(next);
-    for (int t = 0; t < 12; ++t) {
+    for (int t = 0; t < TImagesItem::TrackCount; ++t) {
         if (!(unknown & (1u << t))) continue;
         const TCommands& track = *tracks[static_cast<size_t>(t)];
         for (int k = 0, j = Start[t]; k < track.Count(); ++k, ++j) {
@@ -231,7 +231,7 @@ bool TLayerCommands::Matches(const TImagesItem& layer, const TLayerCommands* nex
         }
     }
     // Equal throughout: the stamps settle these tracks from now on.
-    for (int t = 0; t < 12; ++t)
+    for (int t = 0; t < TImagesItem::TrackCount; ++t)
         if (unknown & (1u << t)) LiveStamp[t] = tracks[static_cast<size_t>(t)]->Stamp();
     return true;
 }
@@ -257,7 +257,7 @@ std::shared_ptr<const TLayerCommands> TLayerCommands::Capture(const TImagesItem&
     for (const TCommands* track : tracks)
         count += track->Count();
     s->Items.reserve(count);
-    for (int t = 0; t < 12; ++t) {
+    for (int t = 0; t < TImagesItem::TrackCount; ++t) {
         const TCommands& track = *tracks[static_cast<size_t>(t)];
         s->Current[t] = track.Current;
         s->Start[t] = static_cast<int>(s->Items.size());
@@ -410,7 +410,7 @@ std::shared_ptr<const TLayerCommands> CaptureOver(const TImagesItem& layer, cons
     ReadAheadLists(next);
 
     std::shared_ptr<TLayerCommands> fresh; // once a command differs
-    for (int t = 0; t < 12; ++t) {
+    for (int t = 0; t < TImagesItem::TrackCount; ++t) {
         const TCommands& track = *tracks[static_cast<size_t>(t)];
         const int first = old.Start[t];
         if (!(unknown & (1u << t))) {
@@ -441,7 +441,7 @@ std::shared_ptr<const TLayerCommands> CaptureOver(const TImagesItem& layer, cons
         if (same) old.LiveStamp[t] = track.Stamp();
     }
     if (!fresh) return nullptr;
-    for (int t = 0; t < 12; ++t) {
+    for (int t = 0; t < TImagesItem::TrackCount; ++t) {
         const TCommands& track = *tracks[static_cast<size_t>(t)];
         fresh->TrackSource[t] = track.IsEmpty() ? 0 : reinterpret_cast<uintptr_t>(&track.Name(0));
         fresh->LiveStamp[t] = track.Stamp();
@@ -544,7 +544,7 @@ void RestoreFiles(TScene& scene, const TFilesSnapshot& files) {
 }
 
 void RestoreTracks(const TLayerSnapshot& s, TImagesItem& l) {
-    for (int t = 1; t <= 12; ++t) {
+    for (int t = 1; t <= TImagesItem::TrackCount; ++t) {
         TCommands& track = l.TrackByNumber(t);
         track = s.Commands->Build(t);
         s.Commands->LiveStamp[static_cast<size_t>(t) - 1] = track.Stamp();

@@ -9,7 +9,7 @@
 #include "model/scene.h"
 #include "panels/animation/animationform.h"
 #include "panels/animation/commandlistmodel.h"
-#include "panels/animation/debugerform.h"
+#include "panels/animation/debuggerform.h"
 #include "panels/animation/easeform.h"
 #include "panels/animation/favouritesform.h"
 
@@ -196,7 +196,7 @@ void TAnimForm::CreateControls() {
     On(ExecuteSpeedButton, &QToolButton::clicked, this, [this] { ExecuteSpeedButtonClick(); });
     On(ExecuteTouchSpeedButton, &QToolButton::clicked, this, [this] { ExecuteSpeedButtonClick(); });
     On(DebugerSpeedButton, &QToolButton::clicked, this, [this] {
-        if (ButtonLayer()) TDebugerForm::Open(document_, DialogParent());
+        if (ButtonLayer()) TDebuggerForm::Open(document_, DialogParent());
     });
     On(EaseSpeedButton, &QToolButton::clicked, this, [this] { EaseSpeedButtonClick(); });
 }

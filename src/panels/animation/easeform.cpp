@@ -78,7 +78,7 @@ TEaseForm::TEaseForm(TEditorDocument& document, QWidget* parent) : QDialog(paren
     auto* affects = new QGroupBox(tr("Mire hasson?"), side);
     auto* grid = new QGridLayout(affects);
     const char* properties[6] = {QT_TR_NOOP("Left"),   QT_TR_NOOP("Top"),   QT_TR_NOOP("Width"),
-                                 QT_TR_NOOP("Height"), QT_TR_NOOP("Angle"), QT_TR_NOOP("Aplha")};
+                                 QT_TR_NOOP("Height"), QT_TR_NOOP("Angle"), QT_TR_NOOP("Alpha")};
     for (int i = 0; i < 6; ++i) {
         CheckBox[i] = new QCheckBox(tr(properties[i]), affects);
         CheckBox[i]->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));

@@ -1,4 +1,4 @@
-#include "editor/ujdonsagform.h"
+#include "editor/changelogform.h"
 
 #include "model/changelog.h"
 
@@ -9,7 +9,7 @@
 
 namespace velkon {
 
-TUjdonsagForm::TUjdonsagForm(QWidget* parent) : QDialog(parent) {
+TChangeLogForm::TChangeLogForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("UjdonsagForm"));
     setWindowTitle(tr("Fejlesztési napló"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
@@ -33,8 +33,8 @@ TUjdonsagForm::TUjdonsagForm(QWidget* parent) : QDialog(parent) {
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void TUjdonsagForm::Open(QWidget* parent) {
-    TUjdonsagForm form(parent);
+void TChangeLogForm::Open(QWidget* parent) {
+    TChangeLogForm form(parent);
     form.exec();
 }
 

@@ -1,4 +1,4 @@
-#include "panels/animation/debugerform.h"
+#include "panels/animation/debuggerform.h"
 
 #include "edit/playback/debuggergrid.h"
 #include "editor/editordocument.h"
@@ -87,7 +87,7 @@ private:
 
 } // namespace
 
-TDebugerForm::TDebugerForm(TEditorDocument& document, QWidget* parent)
+TDebuggerForm::TDebuggerForm(TEditorDocument& document, QWidget* parent)
     : QDialog(parent), document_(document) {
     setObjectName(QStringLiteral("DebugerForm"));
     setWindowTitle(tr("Hibakereső"));
@@ -123,9 +123,9 @@ TDebugerForm::TDebugerForm(TEditorDocument& document, QWidget* parent)
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void TDebugerForm::Open(TEditorDocument& document, QWidget* parent) {
+void TDebuggerForm::Open(TEditorDocument& document, QWidget* parent) {
     if (!document.Scene.CurrentLayer) return;
-    TDebugerForm form(document, parent);
+    TDebuggerForm form(document, parent);
     form.exec();
 }
 

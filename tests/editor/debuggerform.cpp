@@ -4,10 +4,10 @@
 #include "uitest.h"
 
 #include "model/changelog.h"
-#include "editor/ujdonsagform.h"
+#include "editor/changelogform.h"
 #include "model/scene.h"
 #include "model/scripteddialogs.h"
-#include "panels/animation/debugerform.h"
+#include "panels/animation/debuggerform.h"
 
 #include <QAbstractItemModel>
 #include <QWindow>
@@ -49,24 +49,24 @@ QStringList RowOf(std::initializer_list<std::pair<int, QString>> cells) {
 
 } // namespace
 
-class DebugerFormTest : public TMainWindowTest {
+class DebuggerFormTest : public TMainWindowTest {
     Q_OBJECT
 
     // Opens the debugger on a layer of the example and runs check on the open window.
-    void OnDebugger(const QString& layerName, const std::function<void(TDebugerForm&, QTableView&)>& check) {
+    void OnDebugger(const QString& layerName, const std::function<void(TDebuggerForm&, QTableView&)>& check) {
         TImagesItem* layer = form_->Scene.Layers.Find(layerName);
         QVERIFY(layer);
         form_->Document.SelectSingleLayer(layer);
         QCOMPARE(form_->Scene.CurrentLayer, layer);
         TModalAnswer answer([&](QWidget* w) {
-            auto* debugger = qobject_cast<TDebugerForm*>(w);
+            auto* debugger = qobject_cast<TDebuggerForm*>(w);
             QVERIFY2(debugger, w->metaObject()->className());
             auto* grid = debugger->findChild<QTableView*>(QStringLiteral("DebugerGrid"));
             QVERIFY(grid);
             QVERIFY(QTest::qWaitForWindowExposed(debugger));
             check(*debugger, *grid);
         });
-        TDebugerForm::Open(form_->Document, form_.get());
+        TDebuggerForm::Open(form_->Document, form_.get());
         QVERIFY(answer.Came());
     }
 
@@ -84,7 +84,7 @@ private slots:
     void cleanup() { StopWindow(); }
 
     void debuggerOnTheCarShowsItsBaseTrack() {
-        OnDebugger(QStringLiteral("car"), [](TDebugerForm& debugger, QTableView& grid) {
+        OnDebugger(QStringLiteral("car"), [](TDebuggerForm& debugger, QTableView& grid) {
             QCOMPARE(debugger.windowTitle(), QStringLiteral("Hibakereső"));
             QCOMPARE(QApplication::activeModalWidget(), &debugger);
             QVERIFY(debugger.windowState() & Qt::WindowMaximized);
@@ -132,7 +132,7 @@ private slots:
     // The star is started by the ball and names itself (Hide, Show): both come
     // first as antecedents, then the star as the current layer.
     void debuggerOnTheStarMarksItsAntecedents() {
-        OnDebugger(QStringLiteral("star"), [](TDebugerForm&, QTableView& grid) {
+        OnDebugger(QStringLiteral("star"), [](TDebuggerForm&, QTableView& grid) {
             const QList<QStringList> rows = Texts(*grid.model());
             QCOMPARE(rows.size(), 26);
             QCOMPARE(rows[0], RowOf({{0, "ball"}, {1, "Előzmény"}}));
@@ -155,7 +155,7 @@ private slots:
     }
 
     void debuggerOnTheBallColoursItsStartOther() {
-        OnDebugger(QStringLiteral("ball"), [](TDebugerForm&, QTableView& grid) {
+        OnDebugger(QStringLiteral("ball"), [](TDebuggerForm&, QTableView& grid) {
             const QList<QStringList> rows = Texts(*grid.model());
             QCOMPARE(rows.size(), 16); // the ball (name row and 5), the star it starts (name row and 9)
             QCOMPARE(rows[0], RowOf({{0, "ball"}}));
@@ -171,7 +171,7 @@ private slots:
 
     void changeLogButtonShowsTheHistory() {
         TModalAnswer answer([](QWidget* w) {
-            auto* log = qobject_cast<TUjdonsagForm*>(w);
+            auto* log = qobject_cast<TChangeLogForm*>(w);
             QVERIFY2(log, w->metaObject()->className());
             QCOMPARE(log->windowTitle(), QStringLiteral("Fejlesztési napló"));
             QVERIFY(log->windowState() & Qt::WindowMaximized);
@@ -193,9 +193,9 @@ private slots:
         QTest::mouseClick(form_->ToolBar->InfoSpeedButton, Qt::LeftButton);
         QVERIFY(answer.Came());
         QVERIFY(!QApplication::activeModalWidget());
-        QVERIFY(!form_->findChild<TUjdonsagForm*>()); // freed when closed
+        QVERIFY(!form_->findChild<TChangeLogForm*>()); // freed when closed
     }
 };
 
-VELKON_UI_TEST_MAIN(DebugerFormTest)
-#include "debugerform.moc"
+VELKON_UI_TEST_MAIN(DebuggerFormTest)
+#include "debuggerform.moc"

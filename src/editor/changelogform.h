@@ -8,10 +8,10 @@ namespace velkon {
 
 // The change log ("Fejlesztési napló"): the program's own history in one
 // read-only text box.
-class TUjdonsagForm : public QDialog {
+class TChangeLogForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TUjdonsagForm(QWidget* parent = nullptr);
+    explicit TChangeLogForm(QWidget* parent = nullptr);
 
     // Shows the change log modally (maximised) and frees it when it closes.
     static void Open(QWidget* parent);

@@ -11,10 +11,10 @@ class TEditorDocument;
 
 // The animation debugger ("Hibakereső"): a read-only snapshot of how the
 // current layer starts other layers.
-class TDebugerForm : public QDialog {
+class TDebuggerForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TDebugerForm(TEditorDocument& document, QWidget* parent = nullptr);
+    explicit TDebuggerForm(TEditorDocument& document, QWidget* parent = nullptr);
 
     // Opens modally (maximised) on the scene's current layer.
     static void Open(TEditorDocument& document, QWidget* parent);
