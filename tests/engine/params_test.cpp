@@ -6,6 +6,7 @@
 #include "model/scene.h"
 #include "model/velkonerror.h"
 
+#include "support/layers.h"
 #include <gtest/gtest.h>
 #include <cmath>
 #include <set>
@@ -16,14 +17,9 @@ namespace {
 
 TImagesItem* AddLayer(TScene& scene, const QString& name, double left, double top, double w = 10, double h = 10,
                       double angle = 0) {
-    auto layer = std::make_unique<TImagesItem>();
-    layer->Name = name;
-    layer->Left = left;
-    layer->Top = top;
-    layer->Width = w;
-    layer->Height = h;
-    layer->Angle = angle;
-    return scene.Layers.Add(name, std::move(layer));
+    TImagesItem& layer = test::AddBareLayer(scene, name, left, top, w, h);
+    layer.Angle = angle;
+    return &layer;
 }
 
 class ParamsTest : public ::testing::Test {

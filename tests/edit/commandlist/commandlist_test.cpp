@@ -10,6 +10,7 @@
 #include "model/scripteddialogs.h"
 #include "model/velkonerror.h"
 
+#include "support/layers.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -33,14 +34,7 @@ protected:
     }
 
     TImagesItem* AddLayer(const QString& name, double left, double top, double w, double h) {
-        auto l = std::make_unique<TImagesItem>();
-        l->Name = name;
-        l->Left = left;
-        l->Top = top;
-        l->Width = w;
-        l->Height = h;
-        l->SelectAnimation(0);
-        return scene.Layers.Add(name, std::move(l));
+        return &test::AddBareLayer(scene, name, left, top, w, h);
     }
 
     TCommands& Track(TImagesItem* l = nullptr) { return *(l ? l : ball)->ActiveTracks[0]; }
