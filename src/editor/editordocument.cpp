@@ -105,7 +105,7 @@ TEditorDocument::~TEditorDocument() {
 }
 
 void TEditorDocument::Changed(const TChangeNotice& notice) {
-    if (notice.Has(TChange::Layers)) emit LayersChanged();
+    if (notice.Has(TChange::Layers) || notice.Has(TChange::Files)) emit LayersChanged();
     if (notice.Has(TChange::Selection) || notice.Has(TChange::LayerValues)) emit SelectionChanged();
     if (notice.Has(TChange::Saved)) NoteSaved();
     emit ChangeAnnounced(notice);
@@ -125,8 +125,7 @@ bool TEditorDocument::KeyframeEditing() const {
 }
 
 void TEditorDocument::Edited() {
-    emit LayersChanged();
-    emit SelectionChanged();
+    State.Changes.Announce(TChange::Layers | TChange::Selection);
     UpdateEnabledState();
     Redraw();
 }
@@ -167,8 +166,7 @@ void TEditorDocument::PlayStopToggle(bool preview) {
     Playback.Toggle(!preview);
     UpdateEnabledState();
     if (Scene.Playing) emit PlayStarted();
-    emit LayersChanged();
-    emit SelectionChanged();
+    State.Changes.Announce(TChange::Layers | TChange::Selection);
     Redraw();
 }
 
@@ -177,8 +175,7 @@ bool TEditorDocument::PlayTick() {
     if (Playback.CheckAutoStop(running)) {
         // Stopped: every layer and the sounds are back as they were.
         UpdateEnabledState();
-        emit LayersChanged();
-        emit SelectionChanged();
+        State.Changes.Announce(TChange::Layers | TChange::Selection);
         Redraw();
     }
     if (State.KeyframePlaying) {
@@ -252,8 +249,7 @@ void TEditorDocument::EndScrub() {
     State.Scrubbing = false;
     UpdateEnabledState();
     emit ScrubChanged();
-    emit LayersChanged();
-    emit SelectionChanged();
+    State.Changes.Announce(TChange::Layers | TChange::Selection);
     Redraw();
 }
 
@@ -332,8 +328,7 @@ bool TEditorDocument::NewProject() {
     emit ProjectNameChanged();
     UpdateEnabledState(); // the undo buttons follow the cleared ring
     emit ProjectReplaced();
-    emit LayersChanged();
-    emit SelectionChanged();
+    State.Changes.Announce(TChange::Layers | TChange::Selection);
     Redraw();
     return true;
 }
@@ -343,8 +338,7 @@ void TEditorDocument::ProjectLoaded() {
     ForgetKeyframeEditing();
     emit ProjectNameChanged();
     emit ProjectReplaced();
-    emit LayersChanged();
-    emit SelectionChanged();
+    State.Changes.Announce(TChange::Layers | TChange::Selection);
     Redraw();
 }
 
@@ -465,7 +459,7 @@ bool TEditorDocument::SaveProject(bool withDialog) {
         RememberProject();
     }
     emit ProjectNameChanged();
-    emit LayersChanged(); // the resources may have gone beside the project (the Files tab shows where)
+    State.Changes.Announce(TChange::Files); // the resources may have gone beside the project
     return written;
 }
 
@@ -477,7 +471,7 @@ QString TEditorDocument::PackProject(const std::function<void()>& readBackFrame)
     // The project now lives beside the pack, and so do the copies of its resources.
     if (!pack.isEmpty()) AdoptResourcesBeside(Scene);
     emit ProjectNameChanged();
-    emit LayersChanged();
+    State.Changes.Announce(TChange::Files); // the project and its resources now live beside the pack
     if (!pack.isEmpty()) ReportPack(Log, pack, Scene);
     return pack;
 }

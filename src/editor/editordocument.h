@@ -168,7 +168,8 @@ public:
 
 signals:
     // The layer list changed: layers added, removed, renamed, reordered,
-    // grouped, coloured, hidden, locked, or a project was opened.
+    // grouped, coloured, hidden, locked, or a project was opened; or the
+    // project's files did (the Files tab).
     void LayersChanged();
     // The selection or the current layer changed, or the current layer's
     // values did (a drag step, a nudge, playback); the inspector and the
