@@ -466,7 +466,7 @@ void TEditSession::CommandListOperation(TChoices& in) {
     case 8: AppendRestart(t); break;
     case 9: ConvertMoveToRelative(t, rows); break;
     case 10:
-        State.AutoDuration = HostileNumberText(in);
+        State.Options.AutoDuration = HostileNumberText(in);
         ChangeDuration(t, rows);
         break;
     case 11:

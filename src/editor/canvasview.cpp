@@ -170,9 +170,9 @@ TRenderOptions TCanvasView::RenderOptions() const {
     o.PointerX = Interaction.PointerX;
     o.PointerY = Interaction.PointerY;
     o.KeyFramePlay = state_.KeyframePlaying;
-    o.InverseSweep = state_.InverseSweep;
-    o.AutoRotate = state_.AutoRotate;
-    o.AutoDuration = state_.AutoDuration;
+    o.InverseSweep = state_.Options.InverseSweep;
+    o.AutoRotate = state_.Options.AutoRotate;
+    o.AutoDuration = state_.Options.AutoDuration;
     return o;
 }
 
@@ -348,7 +348,7 @@ void TCanvasView::MouseMove(QMouseEvent* event) {
 void TCanvasView::MouseUp(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     Interaction.MouseUp(ShiftOf(event->modifiers(), event->buttons()), p.x(), p.y());
-    emit SelectModeChanged(state_.SelectModeDown); // the marquee may have released it
+    emit SelectModeChanged(state_.Options.MarqueeNext); // the marquee may have released it
     ShowInteraction();
     document_.Edited();
 }

@@ -23,7 +23,7 @@ TEditorDocument::TEditorDocument(QObject* parent)
     : QObject(parent),
       RecoveryFolder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery")) {
     State.Log = &Log;
-    State.AutoDuration = QStringLiteral("0,5");
+    State.Options.AutoDuration = QStringLiteral("0,5");
     Scene.ProjectFileName = QString::fromLatin1(UntitledProjectName); // as after New
     State.Changes.Listen(*this);
     State.Undo.SwitchKeyframeEditing = [this](bool on) { Keyframes.SwitchFromUndo(on); };
@@ -70,12 +70,12 @@ void TEditorDocument::RegisterActions() {
             Redraw();
         });
     add("keyframe.groupEdit", tr("Csop."), tr("Csoportos szerkesztés"), {K(Qt::ALT | Qt::Key_G)}, [this] {
-        if (!Playing()) State.SkeltonDown = State.GroupEditDown = !State.SkeltonDown;
+        if (!Playing()) State.Options.SelectSubtree = State.Options.GroupEditing = !State.Options.SelectSubtree;
         emit KeyframesChanged();
     });
     add("keyframe.link", tr("Link"), tr("Összekapcsolt elemeket nem lehet elmozgatni"),
         {K(Qt::ALT | Qt::Key_L)}, [this] {
-            if (!Playing()) State.LinkDown = !State.LinkDown;
+            if (!Playing()) State.Options.ChildrenFollowParent = !State.Options.ChildrenFollowParent;
             emit KeyframesChanged();
         });
     const auto step = [this](int columns) {

@@ -170,8 +170,8 @@ void TMainToolBar::ConnectControls() {
     On(SelectedColorSpeedButton, &QToolButton::clicked, this,
        [this, &scene] { ChooseColour(scene.SelectColor, tr("Kijelölés színe")); });
     On(SelectModeSpeedButton, &QToolButton::toggled, this, [this, &d] {
-        d.State.SelectModeDown = SelectModeSpeedButton->isChecked();
-        emit SelectModeToggled(d.State.SelectModeDown);
+        d.State.Options.MarqueeNext = SelectModeSpeedButton->isChecked();
+        emit SelectModeToggled(d.State.Options.MarqueeNext);
     });
     On(AutoStopSpeedButton, &QToolButton::toggled, this,
        [this, &d] { d.Playback.AutoStop = AutoStopSpeedButton->isChecked(); });

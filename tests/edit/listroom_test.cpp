@@ -40,7 +40,7 @@ struct ListRoomTest : ::testing::Test {
 
     ListRoomTest() {
         state.Log = &log;
-        state.AutoDuration = QStringLiteral("1");
+        state.Options.AutoDuration = QStringLiteral("1");
     }
 
     TImagesItem* Layer(const QString& name) {

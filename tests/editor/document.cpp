@@ -185,19 +185,19 @@ private slots:
     void keyframeCommandsWorkWithoutItsPanel() {
         TImagesItem* layer = SavedProjectWithALayer();
         // Alt+G and Alt+L switch group edit and link; F6 selects Touch1 while not editing.
-        const bool group = doc_->State.SkeltonDown, link = doc_->State.LinkDown;
+        const bool group = doc_->State.Options.SelectSubtree, link = doc_->State.Options.ChildrenFollowParent;
         QVERIFY(doc_->Registry.Trigger(QStringLiteral("keyframe.groupEdit")));
-        QCOMPARE(doc_->State.SkeltonDown, !group);
-        QCOMPARE(doc_->State.GroupEditDown, !group);
+        QCOMPARE(doc_->State.Options.SelectSubtree, !group);
+        QCOMPARE(doc_->State.Options.GroupEditing, !group);
         QVERIFY(doc_->Registry.Trigger(QStringLiteral("keyframe.link")));
-        QCOMPARE(doc_->State.LinkDown, !link);
+        QCOMPARE(doc_->State.Options.ChildrenFollowParent, !link);
         QVERIFY(doc_->Registry.Trigger(QStringLiteral("keyframe.link")));
-        QCOMPARE(doc_->State.LinkDown, link);
+        QCOMPARE(doc_->State.Options.ChildrenFollowParent, link);
         doc_->SelectSingleLayer(layer);
         QVERIFY(doc_->Registry.Trigger(QStringLiteral("animation.touch1")));
-        QCOMPARE(doc_->State.AnimSelect, 1);
+        QCOMPARE(doc_->State.Options.KeyframeAnimation, 1);
         QVERIFY(doc_->Registry.Trigger(QStringLiteral("animation.base")));
-        QCOMPARE(doc_->State.AnimSelect, 0);
+        QCOMPARE(doc_->State.Options.KeyframeAnimation, 0);
         // Editing: Insert stores and copies, Page Down steps to the next column.
         QVERIFY(doc_->SetKeyframeEditing(true));
         QVERIFY(doc_->Registry.Trigger(QStringLiteral("keyframe.storeAndCopy")));

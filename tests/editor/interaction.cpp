@@ -186,7 +186,7 @@ private slots:
         Paint();
         QTest::keyClick(Canvas(), Qt::Key_S);
         QVERIFY(form_->ToolBar->SelectModeSpeedButton->isChecked());
-        QVERIFY(form_->State.SelectModeDown);
+        QVERIFY(form_->State.Options.MarqueeNext);
         // Dragged from bottom-right to top-left: the rectangle is normalised.
         MoveOnCanvas(*form_, QPoint(320, 130));
         Press(QPoint(320, 130));

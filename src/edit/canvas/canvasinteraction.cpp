@@ -119,7 +119,7 @@ void TCanvasInteraction::MouseDown(TShiftState shift, int32_t windowX, int32_t w
         return;
     }
 
-    if (state_.SelectModeDown) {
+    if (state_.Options.MarqueeNext) {
         MarqueeActive = true;
         return;
     }
@@ -292,7 +292,7 @@ void TCanvasInteraction::MouseMove(TShiftState shift, int32_t windowX, int32_t w
 
     if (Pan(shift, ex, ey)) return;
 
-    if (state_.SelectModeDown) {
+    if (state_.Options.MarqueeNext) {
         Zone = 0;
         Cursor = TCanvasCursor::Drag;
         if (Redraw) Redraw();
@@ -478,7 +478,7 @@ void TCanvasInteraction::DragSelection(TShiftState shift, TShiftState effective)
         } else {
             // A linked child only moves with its topmost ancestor.
             bool moves = true;
-            if (!l.Parent.isEmpty() && state_.LinkDown) moves = TopmostAncestor(scene, l)->Selected;
+            if (!l.Parent.isEmpty() && state_.Options.ChildrenFollowParent) moves = TopmostAncestor(scene, l)->Selected;
             if (moves) {
                 l.Left += dx;
                 l.Top += dy;
@@ -511,7 +511,7 @@ void TCanvasInteraction::MouseUp(TShiftState shift, int32_t windowX, int32_t win
     TScene& scene = state_.Scene;
     if (MarqueeActive) {
         MarqueeActive = false;
-        state_.SelectModeDown = false;
+        state_.Options.MarqueeNext = false;
         SelectNoLayer(scene);
         // Both rectangles in window pixels, normalised, so marquees dragged
         // leftwards or upwards select as well.
@@ -605,7 +605,7 @@ void TCanvasInteraction::KeyUp(TShiftState shift) {
 
 bool TCanvasInteraction::StartMarqueeMode(TShiftState shift) {
     if (state_.Scene.Playing || (shift & ssCtrl) || (DownShift & ssLeft)) return false;
-    state_.SelectModeDown = true;
+    state_.Options.MarqueeNext = true;
     Cursor = TCanvasCursor::Drag;
     return true;
 }

@@ -336,7 +336,7 @@ void ConvertMoveToRelative(const TListTarget& t, const std::vector<int>& rows) {
 }
 
 void ChangeDuration(const TListTarget& t, const std::vector<int>& rows) {
-    const QString d = t.State.AutoDuration;
+    const QString d = t.State.Options.AutoDuration;
     if (HasLineBreak(d)) {
         t.Dialogs.Message(QCoreApplication::translate("CommandList", kLineBreakRefused));
         return;

@@ -179,7 +179,7 @@ void DeleteLayerCommands(TEditorState& state, int tabs, bool everyAnimation) {
         TImagesItem& layer = *entry.second;
         if (!layer.Selected) continue;
         for (int a = 0; a < 4; ++a) {
-            if (!everyAnimation && a != state.AnimSelect) continue;
+            if (!everyAnimation && a != state.Options.KeyframeAnimation) continue;
             for (int t = 0; t < 3; ++t)
                 if (TabTakesTrack(tabs, t)) layer.Animation(a).Track[t].Clear();
         }

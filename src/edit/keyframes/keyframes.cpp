@@ -166,7 +166,7 @@ bool TKeyframeEditor::EditingOn(TDialogs& dialogs) {
         TImagesItem& l = *entry.second;
         if (!l.Selected) continue;
         anySelected = true;
-        l.SelectAnimation(std::clamp(state_.AnimSelect, 0, 3));
+        l.SelectAnimation(std::clamp(state_.Options.KeyframeAnimation, 0, 3));
         const int count = FirstTrack(l).Count();
         if (expected < 0) expected = count;
         if (count != expected) {
@@ -304,7 +304,7 @@ void TKeyframeEditor::ApplySelected() {
             const TCommands& track = FirstTrack(*m);
             // Only a KeyFrame keeps a duration there (a MoveTo keeps its y).
             if (s < track.Count() && track.Item(s)->Command() == cmdKeyFrame)
-                state_.AutoDuration = track.Item(s)->sParam2();
+                state_.Options.AutoDuration = track.Item(s)->sParam2();
         }
     }
     // What is shown is what is stored: leaving it unchanged stores nothing,
@@ -340,7 +340,7 @@ void TKeyframeEditor::Store(TStoreCaller caller) {
             const TCommandItem& c = *FirstTrack(*members[i]).Item(s);
             if (c.Command() != cmdKeyFrame) continue;
             const bool duration = c.sParam2().isEmpty() || caller == storeDuration;
-            differs = c.sParam1() != poses[i] || (duration && c.sParam2() != state_.AutoDuration) ||
+            differs = c.sParam1() != poses[i] || (duration && c.sParam2() != state_.Options.AutoDuration) ||
                       c.OX() != ox || c.OY() != oy;
         }
         if (!differs) {
@@ -366,7 +366,7 @@ void TKeyframeEditor::Store(TStoreCaller caller) {
         }
         if (c->Command() == cmdKeyFrame) {
             c->SetParam(1, poses[i]);
-            if (c->sParam2().isEmpty() || caller == storeDuration) c->SetParam(2, state_.AutoDuration);
+            if (c->sParam2().isEmpty() || caller == storeDuration) c->SetParam(2, state_.Options.AutoDuration);
             c->SetOX(ox);
             c->SetOY(oy);
         }
@@ -414,13 +414,13 @@ QString TKeyframeEditor::SteppedDuration(const QString& text, bool plus, bool sh
 }
 
 void TKeyframeEditor::DurationStep(bool plus, bool shift, bool ctrl, bool alt) {
-    state_.AutoDuration = SteppedDuration(state_.AutoDuration, plus, shift, ctrl, alt);
+    state_.Options.AutoDuration = SteppedDuration(state_.Options.AutoDuration, plus, shift, ctrl, alt);
     if (state_.KeyframeMode) Store(storeDuration);
     Notify();
 }
 
 void TKeyframeEditor::DurationTyped(const QString& text) {
-    state_.AutoDuration = text;
+    state_.Options.AutoDuration = text;
     if (state_.KeyframeMode) Store(storeDuration);
 }
 
@@ -553,7 +553,7 @@ void TKeyframeEditor::SetRangeDuration() {
     for (TImagesItem* m : Members())
         for (int c = right; c >= left; --c)
             if (TCommandItem* k = FirstTrack(*m).Item(c - 1); k->Command() == cmdKeyFrame)
-                k->SetParam(2, state_.AutoDuration);
+                k->SetParam(2, state_.Options.AutoDuration);
     Modified();
     Notify();
     if (Refreshed) Refreshed();
@@ -611,10 +611,10 @@ void TKeyframeEditor::SelectLastEditLayers() {
 }
 
 void TKeyframeEditor::SelectAnimation(int animation) {
-    state_.AnimSelect = std::clamp(animation, 0, 3);
+    state_.Options.KeyframeAnimation = std::clamp(animation, 0, 3);
     TScene& scene = state_.Scene;
     if (scene.SelectedCount == 1 && scene.CurrentLayer)
-        scene.CurrentLayer->SelectAnimation(state_.AnimSelect);
+        scene.CurrentLayer->SelectAnimation(state_.Options.KeyframeAnimation);
     Notify();
     if (Refreshed) Refreshed();
 }

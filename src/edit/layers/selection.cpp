@@ -66,7 +66,7 @@ void RecomputeSelection(TEditorState& state) {
     }
 
     // Group editing: a selected layer drags its whole sub-tree along.
-    if (state.SkeltonDown && scene.SelectedCount > 0) {
+    if (state.Options.SelectSubtree && scene.SelectedCount > 0) {
         bool added = true;
         while (added) {
             added = false;

@@ -46,6 +46,25 @@ enum class TToolMode {
     Bone,      // moving a layer with its bones
 };
 
+// The switches the user sets and the panels and the tool bar mirror: how
+// editing behaves, not what is being edited.
+struct TEditorOptions {
+    // A selected layer brings its whole sub-tree into the selection (group editing).
+    bool SelectSubtree = true;
+    bool GroupEditing = false; // set together with SelectSubtree by the group-editing key
+    // A child moves with a drag only when its topmost ancestor is selected.
+    bool ChildrenFollowParent = true;
+    bool MarqueeNext = false; // the next drag on the canvas draws a selection box
+    // Keyframe editing: the animation whose first track holds the keys
+    // (0 Base, 1..3 Touch1..Touch3), the duration new keys get (the user's
+    // decimal form), the sweep direction and rotation of the path tools.
+    int32_t KeyframeAnimation = 0;
+    QString AutoDuration = QStringLiteral("1");
+    bool InverseSweep = false;
+    bool AutoRotate = false;
+    int32_t CommandListTab = 1; // the command list's shown tab (1..3)
+};
+
 class TEditorState {
 public:
     explicit TEditorState(TScene& scene) : Scene(scene) { ToolPoint(-1) = {512, 384, 0x0000FF, 0, nullptr}; }
@@ -57,7 +76,7 @@ public:
     int32_t FrameOffsetX = 0, FrameOffsetY = 0;
     int32_t CanvasWidth = 1024, CanvasHeight = 768;
     int32_t TargetWidth = 1024, TargetHeight = 768;
-    TRectI SelectionBounds; // window pixels, written by the renderer
+    TRectI SelectionBounds; // window pixels, from UpdateCornersAndSelectionBounds before each redraw
 
     // Tool points: index -1 is the common origin, 0 carries no point, 1..ToolCount the tool's points.
     static constexpr int MaxToolPoints = 1024;
@@ -72,19 +91,9 @@ public:
     int32_t KeyFrameColCount = 0;
     int32_t KeyFrameCol = 0;
     bool KeyframeMode = false; // keyframe editing mode is on
-    bool SkeltonDown = true;   // SkeltonSpeedButton
-    bool LinkDown = true;      // LinkSpeedButton
     bool BoneMode = false;
-    // The keyframe editor's switches that other parts read (the command list,
-    // the canvas's path walk, the renderer).
-    int32_t AnimSelect = 0;                     // AnimSelectComboBox: 0 Base, 1..3 Touch1..Touch3
-    QString AutoDuration = QStringLiteral("1"); // AutoDurationEdit, the user's decimal form
-    bool KeyframePlaying = false;               // its play button is down
-    bool Scrubbing = false; // the time scrubber shows a moment of the playback, not the edited state
-    bool InverseSweep = false;                  // InverzCheckBox
-    bool AutoRotate = false;                    // AutoRotateCheckBox
-    bool GroupEditDown = false;                 // group editing ("Csoportos szerkesztés [ALT+G]")
-    int32_t CommandListTab = 1;                 // the command list's shown tab (1..3)
+    bool KeyframePlaying = false; // a keyframe plays
+    bool Scrubbing = false;       // the time scrubber shows a moment of the playback, not the edited state
     // Keyframe stores: whether the members still show what was last applied
     // or stored, and whether this run of changes has its store step already.
     // Every undo step of another kind clears both (see TUndoBuffer::Record),
@@ -97,8 +106,9 @@ public:
     // The selected indices of the last selection seen, in list order; empty
     // optional after a reset, so that the next selection counts as new.
     std::optional<std::vector<int32_t>> SelectionSignature;
-    TRectI SceneSelectionBounds;   // unrotated bounds of the selected layers, target pixels
-    bool SelectModeDown = false;   // SelectModeSpeedButton: the next drag is a marquee
+    TRectI SceneSelectionBounds; // unrotated bounds of the selected layers, target pixels
+
+    TEditorOptions Options;
 
     // Where undo steps and notices are shown; null shows nothing.
     TErrorLog* Log = nullptr;

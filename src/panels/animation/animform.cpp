@@ -172,7 +172,7 @@ void TAnimForm::CreateControls() {
     }
     On(CommandListPage, &QTabWidget::currentChanged, this, [this] {
         // The layers panel's paste goes into the tab shown here.
-        document_.State.CommandListTab = ActiveTrack() + 1;
+        document_.State.Options.CommandListTab = ActiveTrack() + 1;
         ShowLayerCommands(true);
     });
 
@@ -260,11 +260,11 @@ void TAnimForm::ShowLayerCommands(bool force) {
     lastShown_ = layer;
     ExecuteSpeedButton->setChecked((layer->PlayAnim & 1) != 0);
     ExecuteTouchSpeedButton->setChecked((layer->PlayAnim & 2) == 0);
-    if (!document_.Playing()) layer->SelectAnimation(document_.State.AnimSelect);
+    if (!document_.Playing()) layer->SelectAnimation(document_.State.Options.KeyframeAnimation);
     shownAnimation_ = layer->ActiveAnimation();
     Refill(*layer);
     // The caption names the animation whose commands are shown (a touch's while it plays).
-    AnimLabel->setText(AnimationCaption(shownAnimation_ >= 0 ? shownAnimation_ : document_.State.AnimSelect));
+    AnimLabel->setText(AnimationCaption(shownAnimation_ >= 0 ? shownAnimation_ : document_.State.Options.KeyframeAnimation));
 }
 
 void TAnimForm::Refill(TImagesItem& layer) {

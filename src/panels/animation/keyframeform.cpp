@@ -130,7 +130,7 @@ void TKeyFrameForm::CreateKeyframeButtons(QWidget* content) {
     AutoCommandCopySpeedButton = ToolButton(g, "AutoCommandCopySpeedButton", tr("Tár"),
                                             tr("Tárolja a változást és átmásolja egy következő fázisba."));
     SpeedButton3 = ToolButton(g, "SpeedButton3", QStringLiteral("-"), QStringLiteral("-"));
-    AutoDurationEdit = new QLineEdit(document_.State.AutoDuration, g);
+    AutoDurationEdit = new QLineEdit(document_.State.Options.AutoDuration, g);
     AutoDurationEdit->setObjectName(QStringLiteral("AutoDurationEdit"));
     AutoDurationEdit->setToolTip(
         tr("Időzítési (duration) érték ezt használja az automatikus parancsgenerátor"));
@@ -168,8 +168,8 @@ void TKeyFrameForm::CreateKeyframeButtons(QWidget* content) {
 }
 
 void TKeyFrameForm::ConnectControls() {
-    SkeltonSpeedButton->setChecked(document_.State.SkeltonDown);
-    LinkSpeedButton->setChecked(document_.State.LinkDown);
+    SkeltonSpeedButton->setChecked(document_.State.Options.SelectSubtree);
+    LinkSpeedButton->setChecked(document_.State.Options.ChildrenFollowParent);
 
     On(KeyEditSpeedButton, &QToolButton::clicked, this, [this] { KeyEditSpeedButtonClick(); });
     On(AutoCommandCopySpeedButton, &QToolButton::clicked, this, [this] {
@@ -195,10 +195,10 @@ void TKeyFrameForm::ConnectControls() {
     run(CmdDownSpeedButton, &TKeyframeEditor::MoveForward);
     run(KeyFrameSelectSpeedButton, &TKeyframeEditor::SelectLastEditLayers);
     On(SkeltonSpeedButton, &QToolButton::toggled, this, [this] {
-        document_.State.SkeltonDown = document_.State.GroupEditDown = SkeltonSpeedButton->isChecked();
+        document_.State.Options.SelectSubtree = document_.State.Options.GroupEditing = SkeltonSpeedButton->isChecked();
     });
     On(LinkSpeedButton, &QToolButton::toggled, this,
-       [this] { document_.State.LinkDown = LinkSpeedButton->isChecked(); });
+       [this] { document_.State.Options.ChildrenFollowParent = LinkSpeedButton->isChecked(); });
     On(PlaySpeedButton, &QToolButton::clicked, this, [this] { PlaySpeedButtonClick(); });
     On(AnimSelectComboBox, &QComboBox::activated, this,
        [this] { document_.Keyframes.SelectAnimation(AnimSelectComboBox->currentIndex()); });
@@ -345,12 +345,12 @@ void TKeyFrameForm::Reload() {
         TimeLineStringGrid->selectionModel()->select(range, QItemSelectionModel::ClearAndSelect);
         TimeLineStringGrid->scrollTo(timeModel_->index(0, document_.Keyframes.TimelineRight));
     }
-    if (AutoDurationEdit->text() != s.AutoDuration) AutoDurationEdit->setText(s.AutoDuration);
+    if (AutoDurationEdit->text() != s.Options.AutoDuration) AutoDurationEdit->setText(s.Options.AutoDuration);
     KeyEditSpeedButton->setChecked(s.KeyframeMode);
     PlaySpeedButton->setChecked(s.KeyframePlaying);
-    SkeltonSpeedButton->setChecked(s.SkeltonDown);
-    LinkSpeedButton->setChecked(s.LinkDown);
-    if (AnimSelectComboBox->currentIndex() != s.AnimSelect) AnimSelectComboBox->setCurrentIndex(s.AnimSelect);
+    SkeltonSpeedButton->setChecked(s.Options.SelectSubtree);
+    LinkSpeedButton->setChecked(s.Options.ChildrenFollowParent);
+    if (AnimSelectComboBox->currentIndex() != s.Options.KeyframeAnimation) AnimSelectComboBox->setCurrentIndex(s.Options.KeyframeAnimation);
     ShowKeyframeArea(s.KeyframeMode);
     updating_ = false;
     UpdateEnabledState();

@@ -47,11 +47,11 @@ TKeyFramePathTools::TKeyFramePathTools(TEditorDocument& document, QWidget* paren
     row->addStretch(1);
     InverzCheckBox = new QCheckBox(tr("Inverz"), this);
     InverzCheckBox->setObjectName(QStringLiteral("InverzCheckBox"));
-    InverzCheckBox->setChecked(document_.State.InverseSweep);
+    InverzCheckBox->setChecked(document_.State.Options.InverseSweep);
     second->addWidget(InverzCheckBox);
     AutoRotateCheckBox = new QCheckBox(tr("Auto rotate"), this);
     AutoRotateCheckBox->setObjectName(QStringLiteral("AutoRotateCheckBox"));
-    AutoRotateCheckBox->setChecked(document_.State.AutoRotate);
+    AutoRotateCheckBox->setChecked(document_.State.Options.AutoRotate);
     second->addWidget(AutoRotateCheckBox);
     second->addSpacing(6);
     BoneSpeedButton = Button("BoneSpeedButton", tr("Csont"), tr("Csontvázas mozgatás"), true);
@@ -70,7 +70,7 @@ TKeyFramePathTools::TKeyFramePathTools(TEditorDocument& document, QWidget* paren
             [this] { TVelkonApplication::Guard(InverzCheckBox, [this] { InverzCheckBoxClick(); }); });
     connect(AutoRotateCheckBox, &QCheckBox::toggled, this, [this](bool on) {
         TVelkonApplication::Guard(AutoRotateCheckBox, [this, on] {
-            document_.State.AutoRotate = on;
+            document_.State.Options.AutoRotate = on;
             document_.Redraw();
         });
     });
@@ -113,7 +113,7 @@ void TKeyFramePathTools::Connect(QToolButton* button, void (TKeyFramePathTools::
 
 void TKeyFramePathTools::UpdateEnabledState() {
     const TEditorState& s = document_.State;
-    StartOtherSpeedButton->setEnabled(s.KeyframeMode && s.AnimSelect > 0);
+    StartOtherSpeedButton->setEnabled(s.KeyframeMode && s.Options.KeyframeAnimation > 0);
     BoneSpeedButton->setChecked(s.BoneMode);
 }
 
@@ -133,14 +133,14 @@ void TKeyFramePathTools::SpeedButton8Click() {
 }
 
 void TKeyFramePathTools::InverzCheckBoxClick() {
-    document_.State.InverseSweep = InverzCheckBox->isChecked();
+    document_.State.Options.InverseSweep = InverzCheckBox->isChecked();
     InverseClicked(document_.State);
     ToolsChanged();
 }
 
 void TKeyFramePathTools::SpeedButton9Click() {
     TEditorState& s = document_.State;
-    const TPathKeyframes made = CreatePathKeyframes(s, s.AutoRotate, s.AutoDuration);
+    const TPathKeyframes made = CreatePathKeyframes(s, s.Options.AutoRotate, s.Options.AutoDuration);
     if (made.Columns == 0) return; // no path or no selection: nothing happened
     if (s.KeyframeMode) emit PathKeyframesCreated(made.Columns);
     document_.Edited();

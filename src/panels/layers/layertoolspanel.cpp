@@ -141,7 +141,7 @@ TLayerToolsPanel::TLayerToolsPanel(TEditorDocument& document, QWidget* parent)
             const QMimeData* data = QApplication::clipboard()->mimeData();
             std::optional<QString> text;
             if (data && data->hasText()) text = data->text();
-            return PasteIntoSelectedLayers(state, document_.Dialogs(), text, state.CommandListTab);
+            return PasteIntoSelectedLayers(state, document_.Dialogs(), text, state.Options.CommandListTab);
         });
     });
     connect(TransposePointAction, &QAction::triggered, this, [this, &state] {

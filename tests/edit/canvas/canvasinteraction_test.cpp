@@ -384,7 +384,7 @@ TEST_F(CanvasTest, LinkedChildMovesOnlyWithItsTopmostAncestor) {
     TImagesItem& child = Add("Child", 200, 0, 50, 50);
     mid.Parent = QStringLiteral("Root");
     child.Parent = QStringLiteral("mid"); // names are found ignoring case
-    state.SkeltonDown = false;            // no sub-tree selection: pick exactly these
+    state.Options.SelectSubtree = false;            // no sub-tree selection: pick exactly these
 
     Select({"Mid", "Child"});
     Drag(225, 25, {{235, 25}});
@@ -396,7 +396,7 @@ TEST_F(CanvasTest, LinkedChildMovesOnlyWithItsTopmostAncestor) {
     EXPECT_EQ(child.Left, 210);
     EXPECT_EQ(root.Left, 10);
 
-    state.LinkDown = false;
+    state.Options.ChildrenFollowParent = false;
     Select({"Child"});
     Drag(235, 25, {{245, 25}});
     EXPECT_EQ(child.Left, 220);
@@ -411,7 +411,7 @@ TEST_F(CanvasTest, BrokenParentChainsCountAsTheirOwnAncestor) {
     b.Parent = QStringLiteral("A");
     EXPECT_EQ(TopmostAncestor(scene, orphan), &orphan);
     EXPECT_EQ(TopmostAncestor(scene, a), &a);
-    state.SkeltonDown = false;
+    state.Options.SelectSubtree = false;
     Select({"Orphan", "A"});
     Drag(25, 25, {{35, 25}});
     EXPECT_EQ(orphan.Left, 10);
@@ -488,7 +488,7 @@ TEST_F(CanvasTest, MarqueeSelectsIntersectingUnlockedLayersInWindowPixels) {
     // Dragged up and to the left, from target (120, 30) to (40, 10).
     Drag(30 + 240, 10 + 60, {{30 + 80, 10 + 20}});
     EXPECT_EQ(Selected(), (QStringList{"A", "B"}));
-    EXPECT_FALSE(state.SelectModeDown);
+    EXPECT_FALSE(state.Options.MarqueeNext);
     EXPECT_FALSE(canvas.MarqueeActive);
     EXPECT_EQ(state.Undo.Top(), 0) << "selecting is not an edit";
 }

@@ -339,7 +339,7 @@ TEST_F(CommandListTest, ABatchToolStopsAtAnUnreadableNumberAndOneUndoRestoresAll
 }
 
 TEST_F(CommandListTest, DurationChangeWritesTheAutoDurationIntoEachKindsSlot) {
-    state.AutoDuration = S("0,5");
+    state.Options.AutoDuration = S("0,5");
     Add(cmdMoveTo, S("1"), S("1"), S("1"));
     Add(cmdRotate, S("90"), S("1"));
     Add(cmdWait, S("1"));
@@ -356,7 +356,7 @@ TEST_F(CommandListTest, DurationChangeWritesTheAutoDurationIntoEachKindsSlot) {
 }
 
 TEST_F(CommandListTest, DurationChangeRefusesALineBreakInTheAutoDuration) {
-    state.AutoDuration = S("1\r\n2");
+    state.Options.AutoDuration = S("1\r\n2");
     Add(cmdWait, S("1"));
     const int steps = Steps();
     ChangeDuration(Target(), {0});

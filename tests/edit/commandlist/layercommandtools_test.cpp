@@ -222,7 +222,7 @@ TEST_F(LayerToolsTest, DeleteByTabAndAnimation) {
             Add(l->TrackByNumber(t), 3, QStringLiteral("0"));
             Add(off->TrackByNumber(t), 3, QStringLiteral("0"));
         }
-        st.AnimSelect = c.animSelect;
+        st.Options.KeyframeAnimation = c.animSelect;
         DeleteLayerCommands(st, c.tabs, c.every);
         QString left;
         for (int t = 1; t <= 12; ++t) {

@@ -34,7 +34,7 @@ struct KeyframePoses : ::testing::Test {
 
     KeyframePoses() {
         state.Log = &log;
-        state.AutoDuration = QStringLiteral("1");
+        state.Options.AutoDuration = QStringLiteral("1");
         state.Undo.SwitchKeyframeEditing = [this](bool on) { editor.SwitchFromUndo(on); };
         canvas.PanelWidth = 1400;
         canvas.PanelHeight = 1000;
@@ -85,7 +85,7 @@ struct KeyframePoses : ::testing::Test {
         body = Layer("body", 100, 100);
         arm = Layer("arm", 200, 100, "body");
         hand = Layer("hand", 300, 100, "arm");
-        ASSERT_TRUE(state.SkeltonDown);
+        ASSERT_TRUE(state.Options.SelectSubtree);
         SelectSingleLayer(state, body);
         ASSERT_EQ(scene.SelectedCount, 3);
         ASSERT_TRUE(editor.EditingOn(dialogs));

@@ -34,7 +34,7 @@ struct Keyframes : ::testing::Test {
 
     Keyframes() {
         state.Log = &log;
-        state.AutoDuration = QStringLiteral("0,5");
+        state.Options.AutoDuration = QStringLiteral("0,5");
         state.Undo.SwitchKeyframeEditing = [this](bool on) { editor.SwitchFromUndo(on); };
     }
 
@@ -162,7 +162,7 @@ TEST_F(Keyframes, DurationButtonsStoreIntoTheSelectedKeyframe) {
     Select({a});
     ASSERT_TRUE(editor.EditingOn(dialogs));
     editor.SelectColumn(2);
-    EXPECT_EQ(state.AutoDuration, "1"); // shown from the keyframe
+    EXPECT_EQ(state.Options.AutoDuration, "1"); // shown from the keyframe
     editor.DurationStep(true, false, true, false);
     EXPECT_EQ(a->Base.Track[0].Item(1)->sParam2(), "2");
     editor.DurationTyped("0,25");
@@ -404,7 +404,7 @@ TEST_F(Keyframes, DurationFromSpeed) {
     EXPECT_EQ(a->Base.Track[0].Item(1)->sParam2(), "2");
     EXPECT_EQ(a->Base.Track[0].Item(2)->sParam2(), "0,667");
 
-    state.AutoDuration = QStringLiteral("3");
+    state.Options.AutoDuration = QStringLiteral("3");
     editor.TimelineLeft = 2;
     editor.TimelineRight = 2;
     editor.SetRangeDuration();
@@ -482,9 +482,9 @@ TEST_F(Keyframes, OnlyKeyFramesShowTheirDuration) {
     ASSERT_TRUE(editor.EditingOn(dialogs));
     editor.SelectColumn(1);
     EXPECT_EQ(a->Left, 300);
-    EXPECT_EQ(state.AutoDuration, "0,5"); // a MoveTo's second parameter is its y
+    EXPECT_EQ(state.Options.AutoDuration, "0,5"); // a MoveTo's second parameter is its y
     editor.SelectColumn(2);
-    EXPECT_EQ(state.AutoDuration, "1");
+    EXPECT_EQ(state.Options.AutoDuration, "1");
     editor.DurationStep(true, false, false, false); // stores into the KeyFrame only
     editor.SelectColumn(1);
     editor.DurationStep(true, false, false, false);

@@ -150,13 +150,13 @@ TEST(LayerList, SelectSingleLayerBringsItsSubTreeAndKeepsItCurrent) {
     other->Left = 100;
     other->OrigoX = 5;
     other->Selected = true;
-    f.State.SkeltonDown = true;
+    f.State.Options.SelectSubtree = true;
     SelectSingleLayer(f.State, car);
     EXPECT_TRUE(car->Selected && wheel->Selected);
     EXPECT_FALSE(other->Selected);
     EXPECT_EQ(f.Scene.SelectedCount, 2);
     EXPECT_EQ(f.Scene.CurrentLayer, car);
-    f.State.SkeltonDown = false;
+    f.State.Options.SelectSubtree = false;
     SelectSingleLayer(f.State, other);
     EXPECT_EQ(f.Scene.SelectedCount, 1);
     EXPECT_EQ(f.Scene.CurrentLayer, other);

@@ -80,12 +80,12 @@ private slots:
 
         QTest::keyClick(Canvas(), Qt::Key_L, Qt::AltModifier);
         QVERIFY(!p->LinkSpeedButton->isChecked());
-        QVERIFY(!form_->State.LinkDown);
+        QVERIFY(!form_->State.Options.ChildrenFollowParent);
         QTest::keyClick(Canvas(), Qt::Key_G, Qt::AltModifier);
-        QVERIFY(!form_->State.SkeltonDown);
+        QVERIFY(!form_->State.Options.SelectSubtree);
         QTest::keyClick(Canvas(), Qt::Key_F7);
         QCOMPARE(p->AnimSelectComboBox->currentIndex(), 2);
-        QCOMPARE(form_->State.AnimSelect, 2);
+        QCOMPARE(form_->State.Options.KeyframeAnimation, 2);
     }
 
     void posesAreStoredSteppedPlayedAndTheStartStateComesBack() {

@@ -70,7 +70,7 @@ private slots:
         // Start commands only while editing a touch animation's keyframes.
         QVERIFY(!tools_->StartOtherSpeedButton->isEnabled());
         State().KeyframeMode = true;
-        State().AnimSelect = 1;
+        State().Options.KeyframeAnimation = 1;
         emit form_->Document.EnabledStateChanged();
         QVERIFY(tools_->StartOtherSpeedButton->isEnabled());
     }
@@ -96,8 +96,8 @@ private slots:
         form_->ToolBar->CommandPreviewSpeedButton->setChecked(false);
 
         QTest::mouseClick(tools_->AutoRotateCheckBox, Qt::LeftButton);
-        QVERIFY(State().AutoRotate);
-        State().AutoDuration = QStringLiteral("0,5");
+        QVERIFY(State().Options.AutoRotate);
+        State().Options.AutoDuration = QStringLiteral("0,5");
         QSignalSpy created(tools_.get(), &TKeyFramePathTools::PathKeyframesCreated);
         QTest::mouseClick(tools_->SpeedButton9, Qt::LeftButton);
         QCOMPARE(created.size(), 1);

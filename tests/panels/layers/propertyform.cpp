@@ -240,7 +240,7 @@ private slots:
         // The commands go into the selected layers' shown tab.
         scene.Layers.At(0)->Selected = false;
         scene.Layers.At(1)->Selected = true;
-        state.CommandListTab = 3;
+        state.Options.CommandListTab = 3;
         int edits = 0;
         QObject::connect(&document, &TEditorDocument::LayersChanged, [&] { ++edits; });
         panel.PasteAction->trigger();
