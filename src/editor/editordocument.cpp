@@ -27,8 +27,6 @@ TEditorDocument::TEditorDocument(QObject* parent)
     Scene.ProjectFileName = QString::fromLatin1(UntitledProjectName); // as after New
     State.Changes.Listen(*this);
     State.Undo.SwitchKeyframeEditing = [this](bool on) { Keyframes.SwitchFromUndo(on); };
-    Keyframes.Changed = [this] { emit KeyframesChanged(); };
-    Keyframes.Refreshed = [this] { Edited(); };
     // A track that failed goes to the error hook (or, with no window, to the log).
     const auto report = [this](const QString& message) {
         if (TVelkonApplication::ErrorSink)
@@ -100,14 +98,18 @@ TEditorDocument::~TEditorDocument() {
     recovery_.reset(); // a copy being written reads nothing of the scene, but the driver listens to the state
     State.Undo.SwitchKeyframeEditing = nullptr;
     State.Changes.Forget(*this);
-    Keyframes.Changed = nullptr;
-    Keyframes.Refreshed = nullptr;
 }
 
 void TEditorDocument::Changed(const TChangeNotice& notice) {
     if (notice.Has(TChange::Layers) || notice.Has(TChange::Files)) emit LayersChanged();
     if (notice.Has(TChange::Selection) || notice.Has(TChange::LayerValues)) emit SelectionChanged();
     if (notice.Has(TChange::Saved)) NoteSaved();
+    if (notice.Has(TChange::Keyframes)) emit KeyframesChanged();
+    // Tracks changed as by an edit: the controls are enabled anew and the canvas is drawn.
+    if (notice.Has(TChange::Tracks)) {
+        UpdateEnabledState();
+        Redraw();
+    }
     emit ChangeAnnounced(notice);
 }
 

@@ -85,11 +85,15 @@ void TKeyframeEditor::BackToStartState() {
     RecomputeSelection(state_);
     Modified();
     Notify();
-    if (Refreshed) Refreshed();
+    Refreshed();
 }
 
 void TKeyframeEditor::Notify() {
-    if (Changed) Changed();
+    state_.Changes.Announce(TChange::Keyframes);
+}
+
+void TKeyframeEditor::Refreshed() {
+    state_.Changes.Announce(TChange::Layers | TChange::Selection | TChange::Tracks);
 }
 
 void TKeyframeEditor::Modified() {
@@ -187,7 +191,7 @@ bool TKeyframeEditor::EditingOn(TDialogs& dialogs) {
     SetColumns(expected + 1, 0);
     ApplySelected();
     Notify();
-    if (Refreshed) Refreshed();
+    Refreshed();
     return true;
 }
 
@@ -383,7 +387,7 @@ void TKeyframeEditor::Store(TStoreCaller caller) {
         AddColumns(1, last + 1);
     }
     Notify();
-    if (Refreshed) Refreshed();
+    Refreshed();
 }
 
 void TKeyframeEditor::SelectColumn(int column) {
@@ -395,7 +399,7 @@ void TKeyframeEditor::SelectColumn(int column) {
     state_.KeyFrameCol = column;
     if (state_.KeyframeMode) ApplySelected();
     Notify();
-    if (Refreshed) Refreshed();
+    Refreshed();
 }
 
 void TKeyframeEditor::StepColumn(int step) {
@@ -446,7 +450,7 @@ void TKeyframeEditor::CopyKeyframe() {
     if (!members.empty()) AddColumns(1, s + 2);
     Modified();
     Notify();
-    if (Refreshed) Refreshed();
+    Refreshed();
 }
 
 void TKeyframeEditor::DeleteKeyframe() {
@@ -463,7 +467,7 @@ void TKeyframeEditor::DeleteKeyframe() {
     ApplySelected();
     Modified();
     Notify();
-    if (Refreshed) Refreshed();
+    Refreshed();
 }
 
 void TKeyframeEditor::MoveBack() {
@@ -478,7 +482,7 @@ void TKeyframeEditor::MoveBack() {
     SetColumns(ColumnCount(), s);
     Modified();
     Notify();
-    if (Refreshed) Refreshed();
+    Refreshed();
 }
 
 void TKeyframeEditor::MoveForward() {
@@ -493,7 +497,7 @@ void TKeyframeEditor::MoveForward() {
     SetColumns(ColumnCount(), s + 2);
     Modified();
     Notify();
-    if (Refreshed) Refreshed();
+    Refreshed();
 }
 
 // ---- Timeline ranges ----
@@ -525,7 +529,7 @@ void TKeyframeEditor::CopyRange(bool reversed) {
     if (!members.empty()) AddColumns(right - left + 1, state_.KeyFrameCol);
     Modified();
     Notify();
-    if (Refreshed) Refreshed();
+    Refreshed();
 }
 
 void TKeyframeEditor::DeleteRange() {
@@ -542,7 +546,7 @@ void TKeyframeEditor::DeleteRange() {
     ApplySelected();
     Modified();
     Notify();
-    if (Refreshed) Refreshed();
+    Refreshed();
 }
 
 void TKeyframeEditor::SetRangeDuration() {
@@ -556,7 +560,7 @@ void TKeyframeEditor::SetRangeDuration() {
                 k->SetParam(2, state_.Options.AutoDuration);
     Modified();
     Notify();
-    if (Refreshed) Refreshed();
+    Refreshed();
 }
 
 bool TKeyframeEditor::DurationFromSpeed(TDialogs& dialogs) {
@@ -592,7 +596,7 @@ bool TKeyframeEditor::DurationFromSpeed(TDialogs& dialogs) {
     }
     Modified();
     Notify();
-    if (Refreshed) Refreshed();
+    Refreshed();
     return true;
 }
 
@@ -607,7 +611,7 @@ void TKeyframeEditor::SelectLastEditLayers() {
     for (const auto& entry : state_.Scene.Layers)
         entry.second->Selected = entry.second->KeyframeEditing;
     RecomputeSelection(state_);
-    if (Refreshed) Refreshed();
+    Refreshed();
 }
 
 void TKeyframeEditor::SelectAnimation(int animation) {
@@ -616,7 +620,7 @@ void TKeyframeEditor::SelectAnimation(int animation) {
     if (scene.SelectedCount == 1 && scene.CurrentLayer)
         scene.CurrentLayer->SelectAnimation(state_.Options.KeyframeAnimation);
     Notify();
-    if (Refreshed) Refreshed();
+    Refreshed();
 }
 
 // ---- Playing from a keyframe ----
@@ -659,7 +663,7 @@ void TKeyframeEditor::PlayStop(TPlayer& player) {
     SetColumns(ColumnCount(), state_.KeyFrameCol);
     if (state_.KeyframeMode) ApplySelected();
     Notify();
-    if (Refreshed) Refreshed();
+    Refreshed();
 }
 
 bool TKeyframeEditor::PlayFollow() {

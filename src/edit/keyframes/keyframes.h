@@ -115,12 +115,10 @@ public:
     // Shows the selected column: the start state, or keyframe s on every member.
     void ApplySelected();
 
-    // Told after the grid or the selection changed (the panel re-reads them).
-    std::function<void()> Changed;
-    // The command lists and the inspector re-read the scene.
-    std::function<void()> Refreshed;
-
 private:
+    // The layers, their tracks and the selection changed: announced on the
+    // change channel (the command lists and the inspector re-read the scene).
+    void Refreshed();
     void Renumber(int n);
     void SetColumns(int count, int column);
     void AddColumns(int n, int select);

@@ -24,6 +24,7 @@ enum class TChange : uint32_t {
     ScrubMoment = 1u << 8,
     Saved = 1u << 9,      // the project's saved flag
     ToolPoints = 1u << 10, // the keyframe tools' points were moved or recomputed
+    Keyframes = 1u << 11,  // the keyframe editor's grid, its selected key or its switches
 };
 
 constexpr uint32_t operator|(TChange a, TChange b) {

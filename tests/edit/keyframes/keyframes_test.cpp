@@ -412,6 +412,30 @@ TEST_F(Keyframes, DurationFromSpeed) {
     EXPECT_EQ(a->Base.Track[0].Item(0)->sParam2(), "0,667");
 }
 
+// The panels learn of the keyframe editor's changes from the change channel:
+// the grid for the keyframe panel, the tracks for the lists and the canvas.
+TEST_F(Keyframes, ChangesAreAnnouncedOnTheChannel) {
+    struct TKinds : TChangeListener {
+        uint32_t Heard = 0;
+        void Changed(const TChangeNotice& n) override { Heard |= n.What; }
+    } kinds;
+    TImagesItem* a = Layer("a", 0, 10);
+    a->Base.Track[0].Add(std::make_unique<TCommandItem>(cmdKeyFrame, "x=100y=10w=64h=32a=0", "1"));
+    a->Base.Track[0].Add(std::make_unique<TCommandItem>(cmdKeyFrame, "x=400y=10w=64h=32a=0", "1"));
+    Select({a});
+    ASSERT_TRUE(editor.EditingOn(dialogs));
+    state.Changes.Listen(kinds);
+    editor.TimelineLeft = 1;
+    editor.TimelineRight = 2;
+    state.Options.AutoDuration = QStringLiteral("2");
+    editor.SetRangeDuration();
+    EXPECT_EQ(a->Base.Track[0].Item(1)->sParam2(), "2");
+    const TChangeNotice heard{kinds.Heard, {}};
+    EXPECT_TRUE(heard.Has(TChange::Keyframes));
+    EXPECT_TRUE(heard.Has(TChange::Tracks));
+    state.Changes.Forget(kinds);
+}
+
 TEST_F(Keyframes, PlayFromTheSelectedKeyframe) {
     TImagesItem* a = Layer("a", 0, 0);
     AddKeys(a, 3);
